@@ -1,0 +1,1 @@
+# targets: vistaloom and its tests
