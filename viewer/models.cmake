@@ -1,1 +1,16 @@
 # targets: viewer_models (static library: graph_gml, ring_gml) and its tests
+set(MODELS_DIR ${CMAKE_CURRENT_LIST_DIR})
+add_library(viewer_models STATIC
+  ${MODELS_DIR}/src/word_reader.cpp
+  ${MODELS_DIR}/src/graph_gml.cpp
+  ${MODELS_DIR}/src/graph_gml_reader.cpp
+  ${MODELS_DIR}/src/ring_gml.cpp
+  ${MODELS_DIR}/src/ring_gml_reader.cpp)
+target_include_directories(viewer_models PUBLIC ${MODELS_DIR}/include)
+
+add_executable(viewer_models_tests
+  ${MODELS_DIR}/tests/models/graph_gml_test.cpp)
+target_link_libraries(viewer_models_tests PRIVATE viewer_models GTest::gtest_main)
+target_compile_definitions(viewer_models_tests PRIVATE
+  MODELS_FIXTURES="${MODELS_DIR}/tests/models/fixtures")
+gtest_discover_tests(viewer_models_tests TEST_PREFIX vistaloom.models.)

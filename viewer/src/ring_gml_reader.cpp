@@ -1,0 +1,113 @@
+#include "ring_gml.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "word_reader.h"
+
+namespace {
+
+// Individual numbers to node positions of one drawing, each number of
+// 0..9999 looked up once per file (an entry 0 means not looked up yet).
+class node_lookup {
+public:
+    explicit node_lookup(graph_gml* G) : G_(G), already_find_node(10000, 0) {}
+
+    int operator()(int number)
+    {
+        if (number < 0 || number >= static_cast<int>(already_find_node.size()))
+            return G_->find_node_id_gml(number);
+        int& entry = already_find_node[number];
+        if (entry == 0)
+            entry = G_->find_node_id_gml(number);
+        return entry;
+    }
+
+private:
+    graph_gml* G_;
+    std::vector<int> already_find_node;
+};
+
+// Reads one ring of a kind with `chains` marriages and chains: the
+// marriages line, the junction line and the path line. False when the
+// ring is cut off or holds a malformed token.
+bool read_ring(word_reader& words, node_lookup& position, int chains, ring_gml& ring)
+{
+    int stop = 0;
+    for (int m = 0; m < chains; ++m) {
+        int husband_side, wife_side;
+        if (!words.next_int(husband_side) || !words.skip(1) || !words.next_int(wife_side))
+            return false;
+        ring.w[2 * m] = position(husband_side);
+        ring.w[2 * m + 1] = position(wife_side);
+        if (m == 0)
+            stop = wife_side;
+    }
+
+    int* chain_fields[3][3] = {{&ring.s_uv, &ring.pair_u, &ring.pair_v},
+                               {&ring.s_xy, &ring.pair_x, &ring.pair_y},
+                               {&ring.s_wz, &ring.pair_w, &ring.pair_z}};
+    for (int c = 0; c < chains; ++c) {
+        // "s1 %d u %d v %d": each label, then its number
+        for (int* field : chain_fields[c]) {
+            int number;
+            if (!words.skip(1) || !words.next_int(number))
+                return false;
+            *field = position(number);
+        }
+    }
+
+    int number;
+    do {
+        if (!words.next_int(number))
+            return false;
+        ring.path->push_back(position(number));
+    } while (number != stop);
+    return true;
+}
+
+std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, int chains)
+{
+    word_reader words;
+    if (!words.open(file_name.c_str())) {
+        std::printf("Error: open file %s\n", file_name.c_str());
+        return nullptr;
+    }
+    if (!words.skip(1) || words.at_end())  // the header word
+        return nullptr;
+
+    auto rings = std::make_unique<std::vector<ring_gml*>>();
+    node_lookup position(G);
+    while (!words.at_end()) {
+        auto ring = std::make_unique<ring_gml>();
+        auto walk = std::make_unique<std::vector<int>>();
+        ring->path = walk.get();
+        if (!read_ring(words, position, chains, *ring)) {
+            std::printf("Error reading %s: ring %zu is cut off or malformed\n",
+                        file_name.c_str(), rings->size() + 1);
+            break;
+        }
+        walk.release();
+        rings->push_back(ring.release());
+    }
+    if (rings->empty())
+        return nullptr;
+    return rings.release();
+}
+
+}  // namespace
+
+std::vector<ring_gml*>* ring_gml::read_A1C1(std::string file_name, graph_gml* G)
+{
+    return read_rings(file_name, G, 1);
+}
+
+std::vector<ring_gml*>* ring_gml::read_A2C2(std::string file_name, graph_gml* G)
+{
+    return read_rings(file_name, G, 2);
+}
+
+std::vector<ring_gml*>* ring_gml::read_A3C3(std::string file_name, graph_gml* G)
+{
+    return read_rings(file_name, G, 3);
+}

@@ -1,0 +1,37 @@
+#ifndef WORD_READER_H
+#define WORD_READER_H
+
+#include <string>
+#include <string_view>
+
+// The white-space separated words of one text file, handed out in order.
+// Every read reports whether it succeeded; after a failed one, ran_out()
+// tells a file that ended early from a word that is not a number.
+class word_reader {
+public:
+    // Reads the whole file; false when it cannot be opened.
+    bool open(const char* file_name);
+
+    bool next(std::string_view& word);
+    bool skip(int count);
+    // A word that is a whole decimal integer within the range of int.
+    bool next_int(int& value);
+    // A word that is a whole real number.
+    bool next_real(double& value);
+
+    // No word left.
+    bool at_end() const;
+    // The last read found no word.
+    bool ran_out() const { return ran_out_; }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+    bool ran_out_ = false;
+};
+
+// The leading integer of a word as the C library's atoi reads it: optional
+// sign and leading digits, 0 when there are none; clamped to the range of int.
+int leading_int(std::string_view word);
+
+#endif

@@ -1,0 +1,300 @@
+#include "graph_gml.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drawing_text.h"
+#include "scratch_file.h"
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+// Reads a file into G and returns what the reader printed.
+std::string read_quietly(graph_gml& G, std::string name, bool& result)
+{
+    CaptureStdout();
+    result = G.read_gml(name.data());
+    return GetCapturedStdout();
+}
+
+void expect_empty(const graph_gml& G)
+{
+    EXPECT_EQ(G.num_nodes, 0);
+    EXPECT_EQ(G.num_edges, 0);
+    EXPECT_TRUE(G.node_id.empty() && G.node_label.empty() && G.node_x.empty() && G.node_y.empty()
+                && G.node_w.empty() && G.node_h.empty() && G.node_fill.empty()
+                && G.node_line.empty() && G.node_cla.empty() && G.node_subcla.empty()
+                && G.node_nasc.empty() && G.node_morte.empty() && G.node_lineWidth.empty()
+                && G.node_type.empty() && G.node_width.empty());
+    EXPECT_TRUE(G.edge_source.empty() && G.edge_target.empty() && G.edge_lineWidth.empty()
+                && G.edge_points_x.empty() && G.edge_points_y.empty()
+                && G.edge_num_points.empty() && G.edge_fill.empty());
+}
+
+}  // namespace
+
+TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
+{
+    graph_gml G;
+    bool ok;
+    EXPECT_EQ(read_quietly(G, fixture_path("qxv-gml-family.txt"), ok), "");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.num_nodes, 6);
+    EXPECT_EQ(G.num_edges, 6);
+
+    EXPECT_EQ(G.node_id, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(G.node_label, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(G.node_x, (std::vector<double>{15, 65, 15, 65, 15, 65}));
+    EXPECT_EQ(G.node_y, (std::vector<double>{15, 15, 65, 65, 115, 115}));
+    EXPECT_EQ(G.node_w, std::vector<double>(6, 30.0));
+    EXPECT_EQ(G.node_h, std::vector<double>(6, 30.0));
+    EXPECT_EQ(G.node_fill[0], "#ADD8E6");
+    EXPECT_EQ(G.node_fill[1], "#FFE4E1");
+    EXPECT_EQ(G.node_line[0], "#4682b4");
+    EXPECT_EQ(G.node_line[1], "#FFDAB9");
+    // class words AB, C, ABC, DE: at most two characters kept
+    EXPECT_EQ(G.node_cla, (std::vector<std::string>{"AB", "C", "AB", "DE", "AB", "DE"}));
+    EXPECT_EQ(G.node_subcla, (std::vector<std::string>{"sub1", "s2", "s3", "s4", "s5", "s6"}));
+    EXPECT_EQ(G.node_nasc, (std::vector<int>{1900, 1901, 1930, 1932, 1960, 1962}));
+    // 1950" keeps its four digits; 123456" is cut to 12345
+    EXPECT_EQ(G.node_morte, (std::vector<int>{1950, 12345, 1990, 0, 0, 0}));
+    EXPECT_EQ(G.node_lineWidth, std::vector<double>(6, 2.0));
+    EXPECT_EQ(G.node_type, (std::vector<std::string>{"rectangle", "oval", "rectangle", "oval",
+                                                     "rectangle", "oval"}));
+    EXPECT_EQ(G.node_width, std::vector<double>(6, 1.0));
+
+    EXPECT_EQ(G.edge_source, (std::vector<int>{0, 0, 1, 1, 2, 3}));
+    EXPECT_EQ(G.edge_target, (std::vector<int>{2, 3, 2, 3, 4, 5}));
+    EXPECT_EQ(G.edge_lineWidth, std::vector<double>(6, 2.0));
+    EXPECT_EQ(G.edge_fill, std::vector<std::string>(6, "#000000"));
+    EXPECT_EQ(G.edge_num_points, (std::vector<int>{0, 0, 0, 3, 0, 0}));
+    for (int e : {0, 1, 2, 4, 5}) {
+        EXPECT_EQ(G.edge_points_x[e], nullptr);
+        EXPECT_EQ(G.edge_points_y[e], nullptr);
+    }
+    ASSERT_NE(G.edge_points_x[3], nullptr);
+    EXPECT_EQ(std::vector<double>(G.edge_points_x[3], G.edge_points_x[3] + 3),
+              (std::vector<double>{15.0, 40.0, 65.0}));
+    EXPECT_EQ(std::vector<double>(G.edge_points_y[3], G.edge_points_y[3] + 3),
+              (std::vector<double>{15.0, 40.5, 65.0}));
+}
+
+TEST(DrawingReader, ClearEmptiesEverythingAndKeepsTheCounts)
+{
+    graph_gml G;
+    bool ok;
+    read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
+    G.clear_gml();
+    EXPECT_TRUE(G.node_id.empty() && G.edge_source.empty() && G.edge_points_x.empty());
+    EXPECT_EQ(G.num_nodes, 6);
+    EXPECT_EQ(G.num_edges, 6);
+    // lookups after a clear see no node, whatever the counts say
+    EXPECT_EQ(G.find_node_id_gml(1), -1);
+    EXPECT_EQ(G.find_edge_id_gml(1, 3), -1);
+}
+
+TEST(DrawingReader, SecondDrawingAfterClearHoldsOnlyItsOwnEntries)
+{
+    graph_gml G;
+    bool ok;
+    read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
+    G.clear_gml();
+    G.num_nodes = 0;
+    read_quietly(G, scratch_file(drawing_text(node_block(0, "42", "Q sq 1 2"))), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.num_nodes, 1);
+    EXPECT_EQ(G.num_edges, 0);
+    EXPECT_EQ(G.node_label, std::vector<std::string>{"42"});
+    EXPECT_EQ(G.node_subcla, std::vector<std::string>{"sq"});
+    EXPECT_EQ(G.node_nasc, std::vector<int>{1});
+    EXPECT_EQ(G.node_morte, std::vector<int>{2});
+    EXPECT_TRUE(G.edge_source.empty() && G.edge_num_points.empty() && G.edge_fill.empty());
+}
+
+TEST(DrawingReader, EmptyNameAndMissingFileLeaveTheDrawingAndLetTheLoadGoOn)
+{
+    graph_gml G;
+    bool ok;
+    EXPECT_EQ(read_quietly(G, "", ok), "");
+    EXPECT_TRUE(ok);
+    expect_empty(G);
+
+    std::string missing = testing::TempDir() + "no-such-drawing.gml";
+    EXPECT_EQ(read_quietly(G, missing, ok), "Error opening " + missing + "\n");
+    EXPECT_TRUE(ok);
+    expect_empty(G);
+
+    CaptureStdout();
+    graph_gml unnamed(std::string(""));
+    EXPECT_EQ(GetCapturedStdout(), "Error opening \n");
+    expect_empty(unnamed);
+}
+
+TEST(DrawingReader, ConstructorReadsTheNamedFile)
+{
+    graph_gml G(fixture_path("qxv-gml-family.txt"));
+    EXPECT_EQ(G.num_nodes, 6);
+    EXPECT_EQ(G.num_edges, 6);
+    EXPECT_EQ(G.node_label[5], "6");
+}
+
+TEST(DrawingReader, FileWithoutClosingBracketIsReadWhole)
+{
+    std::string text = fixture_text("qxv-gml-family.txt");
+    text.erase(text.rfind("]"));
+    graph_gml G;
+    bool ok;
+    EXPECT_EQ(read_quietly(G, scratch_file(text), ok), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(G.num_nodes, 6);
+    EXPECT_EQ(G.num_edges, 6);
+    EXPECT_EQ(G.edge_fill.size(), 6u);
+}
+
+TEST(DrawingReader, LineListsOfNoneTwentyAndTwentyOnePoints)
+{
+    std::string two_nodes = node_block(0, "1") + node_block(1, "2");
+    graph_gml G;
+    bool ok;
+
+    EXPECT_EQ(read_quietly(G, scratch_file(drawing_text(two_nodes + edge_block(0, 1, 0))), ok), "");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.edge_num_points, std::vector<int>{0});
+    EXPECT_NE(G.edge_points_x[0], nullptr);  // an empty Line list still has its arrays
+    EXPECT_EQ(G.edge_fill, std::vector<std::string>{"#000000"});
+    G.clear_gml();
+
+    read_quietly(G, scratch_file(drawing_text(two_nodes + edge_block(0, 1, 20) + edge_block(1, 0))), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.num_edges, 2);
+    EXPECT_EQ(G.edge_num_points, (std::vector<int>{20, 0}));
+    EXPECT_EQ(G.edge_points_x[0][19], 19.0);
+    EXPECT_EQ(G.edge_points_y[0][19], 190.0);
+    G.clear_gml();
+
+    std::string too_many = drawing_text(two_nodes + edge_block(0, 1) + edge_block(0, 1, 21));
+    EXPECT_EQ(read_quietly(G, scratch_file(too_many), ok),
+              "Error: const MAX_POINTS_EDGES isn't enought.\n");
+    EXPECT_FALSE(ok);
+    expect_empty(G);
+}
+
+// Every damaged drawing is rejected with a message, leaves the drawing empty
+// and asks the caller to abandon its Load.
+TEST(DrawingReader, DamagedFilesAreRejected)
+{
+    const std::string family = fixture_text("qxv-gml-family.txt");
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = family;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    auto cut_after = [&](const std::string& marker) {
+        return family.substr(0, family.find(marker) + marker.size());
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", "no node"},
+        {"head only", "Creator \"x\"\ngraph [\n  directed 1\n]\n", "no node"},
+        {"cut in the first node", cut_after("      x 15.00000000\n"),
+         "the file ends inside node block 0"},
+        {"cut after the word node", cut_after("  ]\n  node"), "the file ends inside node block 1"},
+        {"cut in a Line list", cut_after("        point [ x 40.00000000"),
+         "the file ends inside edge block 3"},
+        {"cut before an edge's colour", cut_after("2.000000000\n      fill"), "the file ends inside edge block 0"},
+        {"id not a number", replaced("id 1\n", "id one\n"), "a malformed number in node block 1"},
+        {"real not a number", replaced("x 65.00000000", "x 65.0.0"),
+         "a malformed number in node block 1"},
+        {"id beyond int", replaced("id 1\n", "id 99999999999\n"),
+         "a malformed number in node block 1"},
+        {"point not a number", replaced("y 40.50000000", "y ]"), "a malformed number in edge block 3"},
+        {"id out of order", replaced("id 1\n", "id 7\n"), "node id 7 where 1 was expected"},
+        {"negative id", replaced("id 0\n", "id -1\n"), "node id -1 where 0 was expected"},
+        {"target names no node", replaced("target 5\n", "target 6\n"), "edge 3 -> 6 names no node"},
+        {"source names no node", replaced("source 3\n", "source -1\n"), "edge -1 -> 5 names no node"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graph_gml G;
+        bool ok;
+        std::string name = scratch_file(c.text);
+        EXPECT_EQ(read_quietly(G, name, ok), "Error reading " + name + ": " + c.problem + "\n");
+        EXPECT_FALSE(ok);
+        expect_empty(G);
+    }
+}
+
+TEST(DrawingReader, RejectionEmptiesADrawingReadBefore)
+{
+    graph_gml G;
+    bool ok;
+    read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
+    std::string name = scratch_file(drawing_text(node_block(0, "1") + edge_block(0, 3)));
+    EXPECT_EQ(read_quietly(G, name, ok), "Error reading " + name + ": node id 0 where 6 was expected\n");
+    EXPECT_FALSE(ok);
+    expect_empty(G);
+}
+
+TEST(DrawingLookup, NodesByLabel)
+{
+    graph_gml G;
+    bool ok;
+    read_quietly(G, scratch_file(labelled_drawing({"x", "7", "7", "-3", "0012", "+5"})), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.find_node_id_gml(0), 0);   // a label without digits reads as 0
+    EXPECT_EQ(G.find_node_id_gml(7), 1);   // the first of two nodes with one label
+    EXPECT_EQ(G.find_node_id_gml(-3), 3);
+    EXPECT_EQ(G.find_node_id_gml(12), 4);
+    EXPECT_EQ(G.find_node_id_gml(5), 5);
+    EXPECT_EQ(G.find_node_id_gml(8), -1);
+}
+
+TEST(DrawingLookup, EdgesInEitherDirectionFirstInFileOrder)
+{
+    graph_gml G;
+    bool ok;
+    std::string blocks = node_block(0, "1") + node_block(1, "2") + node_block(2, "3")
+        + edge_block(0, 2) + edge_block(1, 2) + edge_block(2, 1);
+    read_quietly(G, scratch_file(drawing_text(blocks)), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(G.find_edge_id_gml(1, 3), 0);
+    EXPECT_EQ(G.find_edge_id_gml(3, 1), 0);
+    EXPECT_EQ(G.find_edge_id_gml(2, 3), 1);
+    EXPECT_EQ(G.find_edge_id_gml(3, 2), 1);
+    EXPECT_EQ(G.find_edge_id_gml(1, 2), -1);
+    EXPECT_EQ(G.find_edge_id_gml(1, 9), -1);
+}
+
+TEST(DrawingLookup, EmptyDrawingFindsNothingEvenWithStaleEdgeCount)
+{
+    graph_gml G;
+    G.num_edges = 6;  // what a failed Load leaves
+    EXPECT_EQ(G.find_node_id_gml(0), -1);
+    EXPECT_EQ(G.find_edge_id_gml(0, 0), -1);
+    EXPECT_FALSE(G.son(0, 0));
+}
+
+TEST(RemoveAspas, StripsQuotes)
+{
+    struct Case {
+        std::string word, bare;
+    };
+    for (const Case& c : std::vector<Case>{{"\"17\"", "17"},
+                                           {"\"\"", ""},
+                                           {"\"#ADD8E6\"tail", "#ADD8E6"},
+                                           {"\"open", "open"},
+                                           {"\"", ""},
+                                           {"", ""}}) {
+        std::string word = c.word;
+        remove_aspas(word.data());
+        EXPECT_STREQ(word.c_str(), c.bare.c_str()) << c.word;
+    }
+}
