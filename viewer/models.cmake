@@ -9,7 +9,9 @@ add_library(viewer_models STATIC
 target_include_directories(viewer_models PUBLIC ${MODELS_DIR}/include)
 
 add_executable(viewer_models_tests
-  ${MODELS_DIR}/tests/models/graph_gml_test.cpp)
+  ${MODELS_DIR}/tests/models/graph_gml_test.cpp
+  ${MODELS_DIR}/tests/models/graph_gml_dump_test.cpp
+  ${MODELS_DIR}/tests/models/ring_gml_test.cpp)
 target_link_libraries(viewer_models_tests PRIVATE viewer_models GTest::gtest_main)
 target_compile_definitions(viewer_models_tests PRIVATE
   MODELS_FIXTURES="${MODELS_DIR}/tests/models/fixtures")

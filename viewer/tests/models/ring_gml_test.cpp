@@ -1,0 +1,231 @@
+#include "ring_gml.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drawing_text.h"
+#include "scratch_file.h"
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+using ring_list = std::unique_ptr<std::vector<ring_gml*>, decltype(&delete_rings)>;
+
+enum class kind { A1C1, A2C2, A3C3 };
+
+// Reads a ring vis file against G; `printed` receives what the reader wrote.
+ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string& printed)
+{
+    ring_gml R;
+    CaptureStdout();
+    std::vector<ring_gml*>* rings = k == kind::A1C1 ? R.read_A1C1(name, &G)
+        : k == kind::A2C2                           ? R.read_A2C2(name, &G)
+                                                    : R.read_A3C3(name, &G);
+    printed = GetCapturedStdout();
+    return ring_list(rings, &delete_rings);
+}
+
+struct chains {
+    std::vector<int> w;
+    int u, v, s1, x, y, s2, wz_w, z, s3;
+    std::vector<int> walk;
+};
+
+void expect_ring(const ring_gml& r, const chains& c)
+{
+    EXPECT_EQ(std::vector<int>(r.w, r.w + 6), c.w);
+    EXPECT_EQ(r.pair_u, c.u);
+    EXPECT_EQ(r.pair_v, c.v);
+    EXPECT_EQ(r.s_uv, c.s1);
+    EXPECT_EQ(r.pair_x, c.x);
+    EXPECT_EQ(r.pair_y, c.y);
+    EXPECT_EQ(r.s_xy, c.s2);
+    EXPECT_EQ(r.pair_w, c.wz_w);
+    EXPECT_EQ(r.pair_z, c.z);
+    EXPECT_EQ(r.s_wz, c.s3);
+    ASSERT_NE(r.path, nullptr);
+    EXPECT_EQ(*r.path, c.walk);
+}
+
+class RingReader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CaptureStdout();
+        family.read_gml(fixture_path("qxv-gml-family.txt").data());
+        GetCapturedStdout();
+        ASSERT_EQ(family.num_nodes, 6);
+    }
+    // Individuals 1..6 at node positions 0..5.
+    graph_gml family;
+    std::string printed;
+};
+
+const char* const worked_example = "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n"
+                                   "5 - 6\ns1 2 u 5 v 6\n0005 0003 0002 0004 0006 \n";
+
+}  // namespace
+
+TEST_F(RingReader, WorkedExampleAgainstItsDrawing)
+{
+    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed);
+    EXPECT_EQ(printed, "");
+    ASSERT_NE(rings, nullptr);
+    ASSERT_EQ(rings->size(), 2u);
+    expect_ring(*(*rings)[0], {{4, 5, -1, -1, -1, -1}, 4, 5, 0, -1, -1, -1, -1, -1, -1, {4, 2, 0, 3, 5}});
+    expect_ring(*(*rings)[1], {{4, 5, -1, -1, -1, -1}, 4, 5, 1, -1, -1, -1, -1, -1, -1, {4, 2, 1, 3, 5}});
+}
+
+TEST_F(RingReader, TwoAndThreeChains)
+{
+    // individuals 1..9 at positions 0..8
+    graph_gml nine;
+    CaptureStdout();
+    nine.read_gml(scratch_file(labelled_drawing({"1", "2", "3", "4", "5", "6", "7", "8", "9"})).data());
+    GetCapturedStdout();
+
+    std::string a2c2 = "A2C2\n1 - 6 2 - 4\ns1 3 u 1 v 2 s2 5 x 4 y 6\n0001 0003 0002 0004 0005 0006 \n";
+    ring_list two = read_rings(kind::A2C2, scratch_file(a2c2), nine, printed);
+    ASSERT_NE(two, nullptr);
+    ASSERT_EQ(two->size(), 1u);
+    expect_ring(*(*two)[0], {{0, 5, 1, 3, -1, -1}, 0, 1, 2, 3, 5, 4, -1, -1, -1, {0, 2, 1, 3, 4, 5}});
+
+    std::string a3c3 = "A3C3\n1 - 8 2 - 4 5 - 7\ns1 3 u 1 v 2 s2 6 x 4 y 5 s3 9 w 7 z 8\n"
+                       "0001 0003 0002 0004 0006 0005 0007 0009 0008 \n";
+    ring_list three = read_rings(kind::A3C3, scratch_file(a3c3), nine, printed);
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(three->size(), 1u);
+    expect_ring(*(*three)[0], {{0, 7, 1, 3, 4, 6}, 0, 1, 2, 3, 4, 5, 6, 7, 8, {0, 2, 1, 3, 5, 4, 6, 8, 7}});
+}
+
+TEST_F(RingReader, NoRingGivesNull)
+{
+    for (const char* text : {"A1C1\n", "", "A1C1", "\n\n"}) {
+        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(text), family, printed), nullptr) << text;
+        EXPECT_EQ(printed, "");
+    }
+    std::string missing = testing::TempDir() + "no-such-rings.txt";
+    EXPECT_EQ(read_rings(kind::A2C2, missing, family, printed), nullptr);
+    EXPECT_EQ(printed, "Error: open file " + missing + "\n");
+}
+
+TEST_F(RingReader, EmptyDrawingGivesEveryRingWithEveryMemberMissing)
+{
+    graph_gml empty;
+    ring_list rings = read_rings(kind::A1C1, scratch_file(worked_example), empty, printed);
+    EXPECT_EQ(printed, "");
+    ASSERT_NE(rings, nullptr);
+    ASSERT_EQ(rings->size(), 2u);
+    for (const ring_gml* r : *rings)
+        expect_ring(*r, {std::vector<int>(6, -1), -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                         std::vector<int>(5, -1)});
+}
+
+TEST_F(RingReader, NumbersAtAndBeyondTheLookupRange)
+{
+    // 0 at position 0, 9999 at 1, 10000 at 2, -1 at 3
+    graph_gml G;
+    CaptureStdout();
+    G.read_gml(scratch_file(labelled_drawing({"0", "9999", "10000", "-1"})).data());
+    GetCapturedStdout();
+
+    std::string text = "A1C1\n"
+                       "0 - 10000\ns1 9999 u 0 v 10000\n0000 9999 -001 10000 \n"
+                       "-1 - 9999\ns1 10001 u -1 v 9999\n-001 -007 10001 0000 10000 9999 \n";
+    ring_list rings = read_rings(kind::A1C1, scratch_file(text), G, printed);
+    EXPECT_EQ(printed, "");
+    ASSERT_NE(rings, nullptr);
+    ASSERT_EQ(rings->size(), 2u);
+    expect_ring(*(*rings)[0], {{0, 2, -1, -1, -1, -1}, 0, 2, 1, -1, -1, -1, -1, -1, -1, {0, 1, 3, 2}});
+    expect_ring(*(*rings)[1], {{3, 1, -1, -1, -1, -1}, 3, 1, -1, -1, -1, -1, -1, -1, -1,
+                               {3, -1, -1, 0, 2, 1}});
+}
+
+// A damaged file keeps the complete rings before the damage, with a message.
+TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
+{
+    const std::string first_ring = "5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t rings_kept;  // the damaged ring is the next one
+    };
+    const std::vector<Case> cases = {
+        {"cut after a marriages line", "A1C1\n" + first_ring + "5 - 6\n", 1},
+        {"cut inside a marriage", "A1C1\n" + first_ring + "5 -", 1},
+        {"cut inside a junction line", "A1C1\n5 - 6\ns1 1 u 5 v\n", 0},
+        {"path line without its stop value at the end", "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 \n", 0},
+        {"path line without its stop value before a ring",
+         "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 \n" + first_ring, 0},
+        {"word in a path line", "A1C1\n" + first_ring + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 x 0006 \n", 2},
+        {"number beyond int", "A1C1\n99999999999 - 6\ns1 1 u 5 v 6\n0005 0006 \n", 0},
+        {"word for a spouse", "A1C1\nfive - 6\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = scratch_file(c.text);
+        ring_list rings = read_rings(kind::A1C1, name, family, printed);
+        EXPECT_EQ(printed, "Error reading " + name + ": ring " + std::to_string(c.rings_kept + 1)
+                               + " is cut off or malformed\n");
+        if (c.rings_kept == 0) {
+            EXPECT_EQ(rings, nullptr);
+            continue;
+        }
+        ASSERT_NE(rings, nullptr);
+        ASSERT_EQ(rings->size(), c.rings_kept);
+        for (const ring_gml* r : *rings)
+            EXPECT_EQ(*r->path, (std::vector<int>{4, 2, 0, 3, 5}));
+    }
+}
+
+TEST_F(RingReader, TruncatedThreeChainRing)
+{
+    std::string name = scratch_file("A3C3\n1 - 6 2 - 3 4 - 5\ns1 1 u 1 v 2 s2 3 x 3 y 4\n");
+    EXPECT_EQ(read_rings(kind::A3C3, name, family, printed), nullptr);
+    EXPECT_EQ(printed, "Error reading " + name + ": ring 1 is cut off or malformed\n");
+}
+
+TEST_F(RingReader, PrintA1C1Ring)
+{
+    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed);
+    ASSERT_NE(rings, nullptr);
+    CaptureStdout();
+    (*rings)[1]->print_A1C1_rings(&family);
+    EXPECT_EQ(GetCapturedStdout(), "   5 -    6\ns1    2 u    5 v    6\n    4    2    1    3    5\n");
+
+    // members missing from the drawing print as "?"
+    graph_gml empty;
+    CaptureStdout();
+    (*rings)[1]->print_A1C1_rings(&empty);
+    EXPECT_EQ(GetCapturedStdout(), "   ? -    ?\ns1    ? u    ? v    ?\n    4    2    1    3    5\n");
+}
+
+TEST(Ring, ClearEmptiesOnlyTheWalk)
+{
+    ring_gml r;
+    EXPECT_EQ(r.path, nullptr);
+    r.clear_gml();  // no walk yet
+    r.path = new std::vector<int>{3, 4};
+    r.pair_u = 3;
+    r.clear_gml();
+    EXPECT_TRUE(r.path->empty());
+    EXPECT_EQ(r.pair_u, 3);
+    delete r.path;
+}
+
+TEST(Treat, RemovesTheFirstThreeCharacters)
+{
+    struct Case {
+        std::string text, rest;
+    };
+    for (const Case& c : std::vector<Case>{{"s1 17", "17"}, {"abc", ""}, {"ab", ""}, {"", ""}}) {
+        std::string text = c.text;
+        treat(text.data());
+        EXPECT_STREQ(text.c_str(), c.rest.c_str()) << c.text;
+    }
+}
