@@ -1,0 +1,58 @@
+#include <GL/glui_parts.h>
+
+namespace glui_detail {
+
+namespace {
+CharWidthFn width_fn = nullptr;
+}
+
+RedisplayFn post_redisplay = nullptr;
+
+void set_char_width(CharWidthFn fn) { width_fn = fn; }
+
+int char_width(unsigned char c) { return width_fn ? width_fn(c) : fixed_char_width; }
+
+int text_width(const char* s, std::size_t n)
+{
+    int w = 0;
+    for (std::size_t i = 0; i < n; ++i) w += char_width(static_cast<unsigned char>(s[i]));
+    return w;
+}
+
+std::size_t chars_fitting(const char* s, std::size_t n, int width)
+{
+    std::size_t i = 0;
+    for (int w = 0; i < n; ++i) {
+        w += char_width(static_cast<unsigned char>(s[i]));
+        if (w > width) break;
+    }
+    return i;
+}
+
+void Painter::frame(int x, int y, int w, int h, Tone top_left, Tone bottom_right)
+{
+    line(x, y, x + w - 1, y, top_left);
+    line(x, y, x, y + h - 1, top_left);
+    line(x, y + h - 1, x + w - 1, y + h - 1, bottom_right);
+    line(x + w - 1, y, x + w - 1, y + h - 1, bottom_right);
+}
+
+void Painter::embossed(int x, int y, int w, int h)
+{
+    frame(x, y, w - 1, h - 1, Tone::shadow, Tone::shadow);
+    frame(x + 1, y + 1, w - 1, h - 1, Tone::light, Tone::light);
+}
+
+void Painter::sunken(int x, int y, int w, int h)
+{
+    frame(x, y, w, h, Tone::shadow, Tone::light);
+    frame(x + 1, y + 1, w - 2, h - 2, Tone::dark, Tone::face);
+}
+
+void Painter::raised(int x, int y, int w, int h)
+{
+    frame(x, y, w, h, Tone::light, Tone::dark);
+    frame(x + 1, y + 1, w - 2, h - 2, Tone::face, Tone::shadow);
+}
+
+}  // namespace glui_detail
