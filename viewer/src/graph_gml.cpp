@@ -15,6 +15,16 @@ std::size_t held(int count, std::size_t entries)
     return count > 0 ? std::min(static_cast<std::size_t>(count), entries) : 0;
 }
 
+// Index of the first edge from node position `source` to `target`; -1 when none.
+int first_edge(const graph_gml& G, int source, int target)
+{
+    std::size_t edges = held(G.num_edges, G.edge_source.size());
+    for (std::size_t e = 0; e < edges; ++e)
+        if (G.edge_source[e] == source && G.edge_target[e] == target)
+            return static_cast<int>(e);
+    return -1;
+}
+
 }  // namespace
 
 graph_gml::graph_gml() : num_nodes(0), num_edges(0) {}
@@ -68,23 +78,16 @@ int graph_gml::find_edge_id_gml(int label1, int label2)
 {
     int id_1 = find_node_id_gml(label1);
     int id_2 = find_node_id_gml(label2);
-    std::size_t edges = held(num_edges, edge_source.size());
-    for (std::size_t e = 0; e < edges; ++e)
-        if ((edge_target[e] == id_1 && edge_source[e] == id_2)
-            || (edge_target[e] == id_2 && edge_source[e] == id_1))
-            return static_cast<int>(e);
-    return -1;
+    int forward = first_edge(*this, id_1, id_2);
+    int backward = first_edge(*this, id_2, id_1);
+    if (forward == -1 || backward == -1)
+        return forward == -1 ? backward : forward;
+    return std::min(forward, backward);
 }
 
 bool graph_gml::son(int label_v, int label_w)
 {
-    int id_v = find_node_id_gml(label_v);
-    int id_w = find_node_id_gml(label_w);
-    std::size_t edges = held(num_edges, edge_source.size());
-    for (std::size_t e = 0; e < edges; ++e)
-        if (edge_target[e] == id_v && edge_source[e] == id_w)
-            return true;
-    return false;
+    return first_edge(*this, find_node_id_gml(label_w), find_node_id_gml(label_v)) != -1;
 }
 
 void graph_gml::print_gml() {}
