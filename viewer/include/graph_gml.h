@@ -53,7 +53,8 @@ public:
     graph_gml& operator=(const graph_gml&) = delete;
 
     // Appends the drawing of the named file and sets num_nodes and num_edges.
-    // Call clear_gml first when the drawing holds an earlier one.
+    // Call clear_gml first when the drawing holds an earlier one: the ids of
+    // a file start at 0, so a file read onto nodes already held is rejected.
     //
     // Returns true when the caller's Load may go on:
     //  - the file was read completely;
