@@ -1,0 +1,64 @@
+#include "first_gml.h"
+
+#include <cstdio>
+
+#include "output_file.h"
+
+namespace {
+
+void write_node(FILE* arq, const digraph* g, int i) {
+  const bool man = g->vertex_sexo[i] == 'm';
+  std::fprintf(arq,
+               "node [\n"
+               "id %d\n"
+               "template \"%s %s %d %d\"\n"
+               "label \"%d\"\n"
+               "graphics [\n"
+               "w %f\n"
+               "h %f\n"
+               "fill \"%s\"\n"
+               "line \"%s\"\n"
+               "type \"%s\"\n"
+               "pattern \"%d\"\n"
+               "stipple %d\n"
+               "lineWidth %f\n"
+               "width %f\n"
+               "]\n]\n",
+               g->vertex_id[i], g->vertex_cla[i].c_str(), g->vertex_subcla[i].c_str(), g->vertex_nasc[i],
+               g->vertex_morte[i], g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
+               man ? "#4682b4" : "#FFDAB9", man ? "rectangle" : "oval", 1, 1, 2.0, 1.0);
+}
+
+void write_edge(FILE* arq, const digraph* g, int p, int c) {
+  std::fprintf(arq,
+               "edge [\n"
+               "source %d\n"
+               "target %d\n"
+               "graphics [\n"
+               "type \"%s\"\n"
+               "arrow \"%s\"\n"
+               "stiplle %d\n"
+               "lineWidth %f\n"
+               "fill \"%s\"\n"
+               "]\n]\n",
+               g->vertex_id[p], g->vertex_id[c], "line", "none", 1, 2.0, "#000000");
+}
+
+}  // namespace
+
+int parse_and_file(const digraph* g, const std::string& name) {
+  FILE* arq = create_output_or_stop(name);
+  std::fprintf(arq, "directed %d\n", 1);
+  std::fprintf(arq, "graph [\n");
+  const int n = g->num_vertices;
+  for (int i = 0; i < n; ++i) write_node(arq, g, i);
+  for (int p = 0; p < n; ++p) {
+    const int* row = g->adj[p];
+    for (int c = 0; c < n; ++c) {
+      if (row[c] == 1) write_edge(arq, g, p, c);
+    }
+  }
+  std::fprintf(arq, "]\n");
+  close_output_or_stop(arq, name);
+  return 0;
+}

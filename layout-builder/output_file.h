@@ -1,0 +1,13 @@
+// Output text files that are either complete or absent.
+#ifndef OUTPUT_FILE_H
+#define OUTPUT_FILE_H
+
+#include <cstdio>
+#include <string>
+
+// Creates (or truncates) the file; stops the program when it cannot.
+FILE* create_output_or_stop(const std::string& name);
+// Closes the file; on any write or close error removes it and stops the program.
+void close_output_or_stop(FILE* arq, const std::string& name);
+
+#endif
