@@ -1,14 +1,89 @@
-#include <GL/glui.h>
+#include <GL/glui_parts.h>
 #include <gtest/gtest.h>
 
 using glui_detail::ListModel;
 
-TEST(ListModel, ClickSelectsLineUnderRow)
+namespace {
+
+ListModel model(int lines, int rows)
 {
     ListModel m;
-    for (int i = 0; i < 10; ++i) m.add(i, "x");
-    m.set_rows(4);
-    m.set_start(3);
+    for (int i = 0; i < lines; ++i) m.add(i, "line");
+    m.set_rows(rows);
+    return m;
+}
+
+}  // namespace
+
+TEST(ListModel, StartLineStaysWithinTheLines)
+{
+    struct Case {
+        int lines, rows, wanted, start;
+    } cases[] = {
+        {10, 4, -3, 0}, {10, 4, 3, 3}, {10, 4, 6, 6}, {10, 4, 9, 6}, {3, 4, 2, 0}, {0, 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ListModel m = model(c.lines, c.rows);
+        m.set_start(c.wanted);
+        EXPECT_EQ(m.start(), c.start) << c.lines << " lines, start " << c.wanted;
+    }
+    ListModel m = model(10, 4);
+    m.scroll(100);
+    EXPECT_EQ(m.start(), 6);
+    m.scroll(-2);
+    EXPECT_EQ(m.start(), 4);
+    m.set_rows(8);  // a taller list shows the last lines without a gap
+    EXPECT_EQ(m.start(), 2);
+}
+
+TEST(ListModel, RowSelectsTheLineShownThere)
+{
+    ListModel m = model(10, 4);
+    m.set_start(5);
     EXPECT_TRUE(m.select_row(2));
-    EXPECT_EQ(m.current(), 5);
+    EXPECT_EQ(m.current(), 7);
+    EXPECT_FALSE(m.select_row(4));  // below the last row shown
+    EXPECT_FALSE(m.select_row(-1));
+    EXPECT_EQ(m.current(), 7);
+
+    ListModel short_list = model(2, 4);
+    EXPECT_FALSE(short_list.select_row(2));  // an empty row under the last line
+    EXPECT_EQ(short_list.current(), 0);
+}
+
+TEST(ListModel, ClearResetsCurrentAndStart)
+{
+    ListModel m = model(10, 4);
+    m.set_start(5);
+    m.select_row(1);
+    m.clear();
+    EXPECT_EQ(m.size(), 0);
+    EXPECT_EQ(m.current(), 0);
+    EXPECT_EQ(m.start(), 0);
+}
+
+TEST(ListModel, ThumbFollowsTheStartLine)
+{
+    ListModel fits = model(3, 4);
+    EXPECT_EQ(fits.thumb_length(100), 100);
+    EXPECT_EQ(fits.thumb_offset(100), 0);
+
+    ListModel m = model(40, 10);
+    EXPECT_EQ(m.thumb_length(200), 50);
+    m.set_start(30);  // the last possible start: the thumb touches the end
+    EXPECT_EQ(m.thumb_offset(200), 150);
+    m.set_start(15);
+    EXPECT_EQ(m.thumb_offset(200), 75);
+
+    m.set_start_from_thumb(0, 200);
+    EXPECT_EQ(m.start(), 0);
+    m.set_start_from_thumb(150, 200);
+    EXPECT_EQ(m.start(), 30);
+    m.set_start_from_thumb(500, 200);  // dragged past the end
+    EXPECT_EQ(m.start(), 30);
+    m.set_start_from_thumb(75, 200);
+    EXPECT_EQ(m.start(), 15);
+
+    ListModel huge = model(100000, 10);  // the thumb keeps a usable size
+    EXPECT_EQ(huge.thumb_length(200), 8);
 }
