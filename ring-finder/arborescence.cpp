@@ -1,0 +1,148 @@
+#include "arborescence.h"
+
+#include "check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+int cpre = 0;
+int cpost = 0;
+
+namespace {
+
+// Waits for Enter when someone sits at a terminal; never waits otherwise.
+void pause_on_terminal()
+{
+    if (!isatty(STDIN_FILENO))
+        return;
+    std::fputs("Press Enter to continue . . .", stdout);
+    std::fflush(stdout);
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+    }
+}
+
+// u is the head and v the tail of the arc that closes the cycle.
+[[noreturn]] void report_cycle(const GRAPH* graph, const TREE* tree, int u, int v)
+{
+    std::printf("A cycle has been found!!! It is not allowed. Please remove it.\n");
+    for (int x = v; x != u; x = tree->tree_parent[x])
+        std::printf("%d <- ", graph->ind[x]);
+    std::printf("%d <- %d\n", graph->ind[u], graph->ind[v]);
+    std::fflush(stdout);
+    pause_on_terminal();
+    std::exit(failure_status);
+}
+
+void print_row(const char* heading, const std::vector<int>& values, int n)
+{
+    static const char dashes[] = "-------------------------------";
+    std::printf("%s\n%s\n", heading, dashes);
+    for (int i = 0; i < n; ++i)
+        std::printf("%3d ", i);
+    std::printf("\n%s\n", dashes);
+    for (int i = 0; i < n; ++i)
+        std::printf("%3d ", values[i]);
+    std::printf("\n");
+}
+
+void print_f_lists(const char* heading, const char* arrow, const std::vector<std::vector<int>>& lists)
+{
+    std::printf("%s\n", heading);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].empty())
+            continue;
+        std::printf("%zu %s ", i, arrow);
+        for (int x : lists[i])
+            std::printf("%d ", x);
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+void TREE::alloc_mem_init_tree(int n)
+{
+    std::size_t size = static_cast<std::size_t>(n);
+    for (auto* a : {&tree_parent, &pre, &post, &menor_post, &maior_pre, &post_to_vertex, &pre_to_vertex})
+        a->assign(size, -1);
+    f_in.assign(size, {});
+    f_out.assign(size, {});
+    f_in_count.assign(size, 0);
+    f_out_count.assign(size, 0);
+    num_reached = 0;
+}
+
+void TREE::dealloc_tree(int)
+{
+    for (auto* a : {&tree_parent, &pre, &post, &menor_post, &maior_pre, &post_to_vertex, &pre_to_vertex,
+                    &f_in_count, &f_out_count})
+        *a = {};
+    f_in = {};
+    f_out = {};
+    num_reached = 0;
+}
+
+void TREE::reset_reached()
+{
+    for (int k = 0; k < num_reached; ++k) {
+        int x = pre_to_vertex[k];
+        tree_parent[x] = pre[x] = post[x] = menor_post[x] = maior_pre[x] = -1;
+        f_in[x].clear();
+        f_out[x].clear();
+        f_in_count[x] = f_out_count[x] = 0;
+        post_to_vertex[k] = pre_to_vertex[k] = -1;
+    }
+    num_reached = 0;
+}
+
+void TREE::arborescence(const GRAPH* graph, int r)
+{
+    if (static_cast<int>(pre.size()) == graph->num_vertices)
+        reset_reached();
+    else
+        alloc_mem_init_tree(graph->num_vertices);
+    root = r;
+    cpre = 0;
+    cpost = 0;
+    dfs_rec(graph, r);
+    num_reached = cpre;
+}
+
+void TREE::dfs_rec(const GRAPH* graph, int v)
+{
+    pre_to_vertex[cpre] = v;
+    pre[v] = cpre++;
+    menor_post[v] = cpost;
+    for (int u : graph->out_list[v]) {
+        if (pre[u] == -1) {
+            tree_parent[u] = v;
+            dfs_rec(graph, u);
+        } else if (post[u] == -1) {
+            report_cycle(graph, this, u, v);
+        } else {
+            f_in[u].push_back(v);
+            ++f_in_count[u];
+            f_out[v].push_back(u);
+            ++f_out_count[v];
+        }
+    }
+    maior_pre[v] = cpre - 1;
+    post_to_vertex[cpost] = v;
+    post[v] = cpost++;
+}
+
+void TREE::print_tree(int n) const
+{
+    print_row("Parents:", tree_parent, n);
+    std::printf("(pre,post)\n");
+    for (int i = 0; i < n; ++i)
+        std::printf("%4d: (%4d,%4d)\n", i, pre[i], post[i]);
+    print_row("post-to-vertex:", post_to_vertex, n);
+    print_row("pre-to-vertex:", pre_to_vertex, n);
+    print_row("menor-post:", menor_post, n);
+    print_row("maior-pre:", maior_pre, n);
+    print_f_lists("Tree F list - in", "<-", f_in);
+    print_f_lists("Tree F list - out", "->", f_out);
+}

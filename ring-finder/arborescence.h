@@ -1,0 +1,42 @@
+#ifndef CYCLOR_ARBORESCENCE_H
+#define CYCLOR_ARBORESCENCE_H
+
+#include "graph.h"
+
+#include <vector>
+
+// Next pre-order and post-order numbers of the arborescence being built.
+extern int cpre;
+extern int cpost;
+
+// Depth-first arborescence of one root and its descendants, with pre- and post-order
+// numbers and the arcs met outside the tree. Ends the program on a cycle of descent.
+class TREE {
+public:
+    int num_reached = 0;
+    int root = -1;
+    std::vector<int> tree_parent;
+    std::vector<int> pre;
+    std::vector<int> post;
+    std::vector<std::vector<int>> f_in;   // tails of the non-tree arcs into each vertex
+    std::vector<int> f_in_count;
+    std::vector<std::vector<int>> f_out;  // heads of the non-tree arcs out of each vertex
+    std::vector<int> f_out_count;
+    std::vector<int> menor_post;          // smallest post number in the subtree
+    std::vector<int> maior_pre;           // largest pre number in the subtree
+    std::vector<int> post_to_vertex;
+    std::vector<int> pre_to_vertex;
+
+    void alloc_mem_init_tree(int n);
+    void dealloc_tree(int n);
+    // Builds the arborescence of root r. A tree already sized for the graph is reused:
+    // only the vertices its previous root reached are reset.
+    void arborescence(const GRAPH* graph, int r);
+    void dfs_rec(const GRAPH* graph, int v);
+    void print_tree(int n) const;
+
+private:
+    void reset_reached();
+};
+
+#endif

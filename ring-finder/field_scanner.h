@@ -1,0 +1,28 @@
+#ifndef CYCLOR_FIELD_SCANNER_H
+#define CYCLOR_FIELD_SCANNER_H
+
+#include <string>
+
+// Reads whitespace-separated fields from a text held in memory, the way the C library's
+// formatted input reads "%d", " %c" and "%s": blanks, tabs and line ends separate fields alike.
+class field_scanner {
+public:
+    explicit field_scanner(std::string text) : text_(std::move(text)) {}
+
+    // The whole text of a file; stops the program with "in != NULL" when it cannot be read.
+    static std::string load_or_stop(const std::string& name);
+
+    void skip_space();
+    // An optionally signed decimal integer that fits an int; skips white space before it.
+    bool read_int(int& value);
+    // The first non-blank character.
+    bool read_char(char& value);
+    // A token of non-blank characters of any length.
+    bool read_token(std::string& value);
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef CYCLOR_GRAPH_H
+#define CYCLOR_GRAPH_H
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The society as a graph: one vertex per individual (its record's position in the society
+// file) and one arc from each parent to each child.
+class GRAPH {
+public:
+    int num_vertices = 0;
+    int num_arcs = 0;
+    std::vector<std::vector<bool>> adjacency;  // [p][c]: at least one arc p -> c
+    std::vector<std::vector<int>> in_list;     // parents of each vertex, in the order the arcs were added
+    std::vector<int> in_degree;
+    std::vector<std::vector<int>> out_list;    // children of each vertex, in the file order of their records
+    std::vector<int> out_degree;
+    std::vector<int> ind;                      // individual number of each vertex
+    std::vector<char> gender;                  // 'm' male, any other character female
+    std::vector<std::string> cla;
+    std::vector<std::string> subcla;
+    std::vector<int> nasc;
+    std::vector<int> morte;
+
+    void alloc_mem_graph(int n);
+    void dealloc_graph();
+
+    // Indexes the individual numbers; every reader calls it once `ind` is filled.
+    void index_individuals();
+    // Lowest vertex whose individual number is `number`, or -1.
+    int find_individual(int number) const;
+
+    void add_arc(int p, int c);
+
+    // Reads a society file; stops the program on any failure.
+    void read_graph_with_cla(const std::string& name);
+
+private:
+    std::unordered_map<int, int> lowest_vertex_;
+};
+
+#endif

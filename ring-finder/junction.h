@@ -1,0 +1,57 @@
+#ifndef CYCLOR_JUNCTION_H
+#define CYCLOR_JUNCTION_H
+
+#include "arborescence.h"
+#include "graph.h"
+
+#include <cstddef>
+#include <vector>
+
+// Working labels of the junction computation for the current root; see all_pairs_all_junctions.
+extern std::vector<int> parent;
+
+// The ascending junction vertices of one pair of individuals.
+struct junction_list {
+    const int* first = nullptr;
+    const int* last = nullptr;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+    bool empty() const { return first == last; }
+    int operator[](std::size_t i) const { return first[i]; }
+};
+
+// Junction lists of every pair of individuals. Cells [a][b] and [b][a] hold the same list and
+// most cells are empty, so only the non-empty cells of pairs a < b are stored: row a holds
+// its partners b in ascending order, each with its list.
+class JUNCTION {
+public:
+    int num_vertices = 0;
+    std::vector<std::size_t> row_first;   // cells of row a: row_first[a] .. row_first[a + 1] - 1
+    std::vector<int> cell_partner;        // b of each cell
+    std::vector<std::size_t> cell_first;  // junctions of cell c: cell_first[c] .. cell_first[c + 1] - 1
+    std::vector<int> cell_junctions;
+
+    // The list of cell [a][b].
+    junction_list junctions(int a, int b) const;
+
+    void all_pairs_all_junctions(const GRAPH* graph);
+    void s_junction_internal_pairs(const GRAPH* graph, const TREE* tree, int s, int v);
+    bool exist_vertex_delta_minus_s_junction(const GRAPH* graph, const TREE* tree, int v, int r) const;
+    void alloc_mem_junctions(int n);
+    void dealloc_junctions();
+    // Labels the vertices that the arborescence of root s reaches; every label must be -1 before.
+    void label_descendants(const GRAPH* graph, const TREE* tree, int s);
+
+private:
+    struct pending_junction {
+        int a, b, s;  // s is a junction of a < b
+    };
+    void collect_pairs(const TREE* tree, int s, std::vector<pending_junction>& pending) const;
+    void store(std::vector<pending_junction>& pending);
+};
+
+// The vertex whose post number is one less than p, or -1 when p is 0.
+int Vertex(const TREE* tree, int p);
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef CYCLOR_PATHS_H
+#define CYCLOR_PATHS_H
+
+#include "graph.h"
+
+#include <cstdio>
+#include <vector>
+
+constexpr int max_paths_by_vertex_pair = 10;
+
+// All descent paths from one vertex s down to one vertex t, at most max_paths_by_vertex_pair.
+class PATHS {
+public:
+    std::vector<std::vector<int>> paths;  // path i runs from s (first) to t (last)
+    int s = -1;
+    int t = -1;
+    int num_paths = 0;
+    int max_paths = 0;
+
+    void alloc_paths();
+    void dealloc_paths();
+    // Ends the program when a further path is found while the table is full.
+    void all_simple_paths(const GRAPH* graph, int s, int t);
+    // path is the shared stack of the walk from s down to v.
+    void s_t_dag_paths(const GRAPH* graph, int v, int t, std::vector<int>& path, int* count);
+
+    // Path i of this set and path j of other share no vertex but other's s.
+    bool inter_equal_s(const PATHS* other, int i, int j) const;
+    // Path i of this set and path j of other share no vertex.
+    bool inter_empty(const PATHS* other, int i, int j) const;
+
+    // Chain writers: this set holds the paths from the junction to the chain's first end u,
+    // other those to its second end v. None writes a line end.
+    void print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
+    void print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
+    void print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other,
+                                         int j) const;
+};
+
+#endif

@@ -1,0 +1,98 @@
+#include "arborescence.h"
+#include "test_graphs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ints = std::vector<int>;
+
+// 0 -> 1, 0 -> 2, 1 -> 3, 2 -> 3; 4 stands apart. 3 is reached through both 1 and 2.
+GRAPH diamond() { return graph_from_arcs(5, {{0, 1}, {0, 2}, {1, 3}, {2, 3}}); }
+
+TEST(Arborescence, NumbersTheDescendantsAndRecordsTheArcsOutsideTheTree)
+{
+    GRAPH g = diamond();
+    TREE t;
+    t.arborescence(&g, 0);
+    EXPECT_EQ(t.num_reached, 4);
+    EXPECT_EQ(t.root, 0);
+    EXPECT_EQ(t.tree_parent, (ints{-1, 0, 0, 1, -1}));
+    EXPECT_EQ(t.pre, (ints{0, 1, 3, 2, -1}));
+    EXPECT_EQ(t.post, (ints{3, 1, 2, 0, -1}));
+    EXPECT_EQ(t.menor_post, (ints{0, 0, 2, 0, -1}));
+    EXPECT_EQ(t.maior_pre, (ints{3, 2, 3, 2, -1}));
+    EXPECT_EQ(t.post_to_vertex, (ints{3, 1, 2, 0, -1}));
+    EXPECT_EQ(t.pre_to_vertex, (ints{0, 1, 3, 2, -1}));
+    EXPECT_EQ(t.f_in[3], (ints{2}));
+    EXPECT_EQ(t.f_out[2], (ints{3}));
+    EXPECT_EQ(t.f_in_count, (ints{0, 0, 0, 1, 0}));
+    EXPECT_EQ(t.f_out_count, (ints{0, 0, 1, 0, 0}));
+}
+
+TEST(Arborescence, AReusedTreeEqualsAFreshOne)
+{
+    GRAPH g = diamond();
+    for (int root = 0; root < 5; ++root) {
+        TREE reused;
+        reused.arborescence(&g, 0);
+        reused.arborescence(&g, root);
+        TREE fresh;
+        fresh.arborescence(&g, root);
+        EXPECT_EQ(reused.num_reached, fresh.num_reached);
+        EXPECT_EQ(reused.tree_parent, fresh.tree_parent);
+        EXPECT_EQ(reused.pre, fresh.pre);
+        EXPECT_EQ(reused.post, fresh.post);
+        EXPECT_EQ(reused.menor_post, fresh.menor_post);
+        EXPECT_EQ(reused.maior_pre, fresh.maior_pre);
+        EXPECT_EQ(reused.post_to_vertex, fresh.post_to_vertex);
+        EXPECT_EQ(reused.pre_to_vertex, fresh.pre_to_vertex);
+        EXPECT_EQ(reused.f_in, fresh.f_in);
+        EXPECT_EQ(reused.f_out, fresh.f_out);
+        EXPECT_EQ(reused.f_in_count, fresh.f_in_count);
+        EXPECT_EQ(reused.f_out_count, fresh.f_out_count);
+    }
+}
+
+TEST(Arborescence, ALeafRootAndADoubledChild)
+{
+    GRAPH g = graph_from_arcs(2, {{0, 1}, {0, 1}});
+    TREE t;
+    t.arborescence(&g, 1);
+    EXPECT_EQ(t.num_reached, 1);
+    EXPECT_EQ(t.pre[1], 0);
+    EXPECT_EQ(t.post[1], 0);
+    EXPECT_EQ(t.menor_post[1], 0);
+    EXPECT_EQ(t.maior_pre[1], 0);
+    t.arborescence(&g, 0);
+    // The second copy of the arc is met once its head is finished.
+    EXPECT_EQ(t.f_in[1], (ints{0}));
+    EXPECT_EQ(t.f_out[0], (ints{1}));
+}
+
+TEST(Arborescence, PrintTreeDumpsEveryTable)
+{
+    GRAPH g = diamond();
+    TREE t;
+    t.arborescence(&g, 0);
+    testing::internal::CaptureStdout();
+    t.print_tree(5);
+    const std::string dashes = "-------------------------------\n";
+    const std::string numbers = "  0   1   2   3   4 \n";
+    auto block = [&](const std::string& heading, const std::string& values) {
+        return heading + "\n" + dashes + numbers + dashes + values + "\n";
+    };
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              block("Parents:", " -1   0   0   1  -1 ")
+                  + "(pre,post)\n"
+                    "   0: (   0,   3)\n"
+                    "   1: (   1,   1)\n"
+                    "   2: (   3,   2)\n"
+                    "   3: (   2,   0)\n"
+                    "   4: (  -1,  -1)\n"
+                  + block("post-to-vertex:", "  3   1   2   0  -1 ") + block("pre-to-vertex:", "  0   1   3   2  -1 ")
+                  + block("menor-post:", "  0   0   2   0  -1 ") + block("maior-pre:", "  3   2   3   2  -1 ")
+                  + "Tree F list - in\n3 <- 2 \nTree F list - out\n2 -> 3 \n");
+}
+
+}  // namespace
