@@ -1,0 +1,106 @@
+// cyclor: finds the matrimonial rings of a society and writes the ring files of the kinds
+// A1C1, A2C2 and A3C3.
+#include "check.h"
+#include "graph.h"
+#include "junction.h"
+#include "rings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ring_kind {
+    const char* name;    // "A1C1"
+    const char* prefix;  // "a1c1"
+    void (*search)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
+};
+
+const ring_kind ring_kinds[] = {{"A1C1", "a1c1", A1C1}, {"A2C2", "a2c2", A2C2}, {"A3C3", "a3c3", A3C3}};
+
+struct ring_file {
+    std::FILE** stream;
+    const char* part;       // "vis", "rel" or "per"
+    const char* condition;  // what a failed opening names
+};
+
+const ring_file ring_files[] = {{&arq_out_1, "vis", "arq_out_1 != NULL"},
+                                {&arq_out_2, "rel", "arq_out_2 != NULL"},
+                                {&arq_out_3, "per", "arq_out_3 != NULL"}};
+
+constexpr std::size_t ring_file_buffer = 1 << 18;
+
+std::string ring_file_name(const ring_kind& kind, const ring_file& file, const std::string& society)
+{
+    return std::string(kind.prefix) + "-" + file.part + "-" + society;
+}
+
+void write_ring_files(const ring_kind& kind, const std::string& society, const GRAPH* graph,
+                      const JUNCTION* junction, const std::vector<wedding>& weddings)
+{
+    std::printf("Creating %s files.\n", kind.name);
+    for (const ring_file& file : ring_files) {
+        std::string name = ring_file_name(kind, file, society);
+        *file.stream = std::fopen(name.c_str(), "w+");
+        if (*file.stream == nullptr)
+            fail_check(file.condition, name + ": " + std::strerror(errno));
+        std::setvbuf(*file.stream, nullptr, _IOFBF, ring_file_buffer);
+    }
+    kind.search(graph, junction, weddings);
+    for (const ring_file& file : ring_files) {
+        errno = 0;
+        bool failed = std::fflush(*file.stream) != 0 || std::ferror(*file.stream);
+        failed = std::fclose(*file.stream) != 0 || failed;
+        *file.stream = nullptr;
+        if (failed) {
+            std::string name = ring_file_name(kind, file, society);
+            std::fflush(stdout);
+            std::fprintf(stderr, "cyclor: write failed (%s%s%s)\n", name.c_str(), errno ? ": " : "",
+                         errno ? std::strerror(errno) : "");
+            std::exit(failure_status);
+        }
+    }
+    std::printf("%s files created.\n\n", kind.name);
+}
+
+int run(const std::string& society, const std::string& marriages)
+{
+    GRAPH graph;
+    graph.read_graph_with_cla(society);
+    std::vector<wedding> weddings = read_weddings(marriages);
+    check_spouses(&graph, weddings, marriages);
+
+    JUNCTION junction;
+    junction.all_pairs_all_junctions(&graph);
+    for (const ring_kind& kind : ring_kinds)
+        write_ring_files(kind, society, &graph, &junction, weddings);
+
+    junction.dealloc_junctions();
+    graph.dealloc_graph();
+    std::printf("Use the akck-vis-%s files in the vistaloom program to visualize the matrimonial circuits "
+                "(\"rings\") on the corresponding kinship network (in the gml format file).\n\n",
+                society.c_str());
+    std::printf("FINISHED\n\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: cyclor SOCIETY_FILE MARRIAGES_FILE\n");
+        return failure_status;
+    }
+    try {
+        return run(argv[1], argv[2]);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "cyclor: not enough memory\n");
+        return failure_status;
+    }
+}

@@ -1,0 +1,39 @@
+#ifndef CYCLOR_RINGS_H
+#define CYCLOR_RINGS_H
+
+#include "graph.h"
+#include "junction.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// One marriage record: individual numbers of the two spouses and a field nothing uses.
+struct wedding {
+    int husband;
+    int wife;
+    int spare;
+};
+
+// Ring output context: the vis, rel and per files of the kind being written, and the
+// number of the last ring written in that kind.
+extern std::FILE* arq_out_1;
+extern std::FILE* arq_out_2;
+extern std::FILE* arq_out_3;
+extern long long num_per;
+
+// Reads a marriages file; stops the program on any failure.
+std::vector<wedding> read_weddings(const std::string& name);
+// Stops the program at the first record whose husband or wife names no individual.
+void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name);
+
+void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
+void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
+void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
+
+// One orientation of a pair (A2C2) or a triple (A3C3) of marriages; the arguments are the
+// vertices of the chain ends u-v, x-y (and w-z).
+void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y);
+void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z);
+
+#endif
