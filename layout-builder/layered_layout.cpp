@@ -1,0 +1,107 @@
+#include "layered_layout.h"
+
+#include <ogdf/basic/Logger.h>
+#include <ogdf/basic/basic.h>
+#include <ogdf/fileformats/GraphIO.h>
+#include <ogdf/layered/DfsAcyclicSubgraph.h>
+#include <ogdf/layered/FastHierarchyLayout.h>
+#include <ogdf/layered/LongestPathRanking.h>
+#include <ogdf/layered/MedianHeuristic.h>
+#include <ogdf/layered/SugiyamaLayout.h>
+#include <ogdf/packing/TileToRowsCCPacker.h>
+
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+using ogdf::GraphAttributes;
+
+const long kDrawingAttributes = GraphAttributes::nodeGraphics | GraphAttributes::edgeGraphics |
+                                GraphAttributes::nodeLabel | GraphAttributes::nodeStyle |
+                                GraphAttributes::edgeStyle | GraphAttributes::nodeTemplate;
+
+namespace {
+
+// Fixed seed of the library's generator, so that a society always gets the same drawing.
+const int kLayoutSeed = 1;
+
+// The reader makes one node per node block; the later blocks of an id hold
+// its final values and its edges. Folds them into the first block's node.
+void merge_repeated_ids(GraphAttributes& GA, ogdf::Graph& G) {
+  std::unordered_map<std::string, ogdf::node> first_of_label;
+  std::vector<ogdf::node> repeated;
+  std::vector<ogdf::edge> edges;
+  for (ogdf::node v : G.nodes) {
+    const auto [place, fresh] = first_of_label.emplace(GA.label(v), v);
+    if (fresh) continue;
+    const ogdf::node first = place->second;
+    GA.templateNode(first) = GA.templateNode(v);
+    GA.fillColor(first) = GA.fillColor(v);
+    GA.shape(first) = GA.shape(v);
+    edges.clear();
+    for (ogdf::adjEntry adj : v->adjEntries) edges.push_back(adj->theEdge());
+    for (ogdf::edge e : edges) {
+      if (e->source() == v) G.moveSource(e, first);
+      if (e->target() == v) G.moveTarget(e, first);
+    }
+    repeated.push_back(v);
+  }
+  for (ogdf::node v : repeated) G.delNode(v);
+}
+
+// Shape names and style numbers the reader does not know leave values
+// outside their enumerations; only rectangle and oval are meant.
+void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G) {
+  for (ogdf::node v : G.nodes) {
+    if (GA.shape(v) != ogdf::Shape::Rect) GA.shape(v) = ogdf::Shape::Ellipse;
+    GA.fillPattern(v) = ogdf::FillPattern::Solid;
+    GA.strokeType(v) = ogdf::StrokeType::Solid;
+  }
+  for (ogdf::edge e : G.edges) GA.strokeType(e) = ogdf::StrokeType::Solid;
+}
+
+}  // namespace
+
+void silence_library_output() {
+  static std::ostream nowhere(nullptr);
+  ogdf::Logger::setWorldStream(nowhere);
+  ogdf::Logger::globalLogLevel(ogdf::Logger::Level::Force);
+}
+
+bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name) {
+  std::ifstream in(name);
+  if (!in || !ogdf::GraphIO::readGML(GA, G, in)) return false;
+  merge_repeated_ids(GA, G);
+  repair_unknown_styles(GA, G);
+  return true;
+}
+
+void lay_out(GraphAttributes& GA) {
+  auto* subgraph = new ogdf::DfsAcyclicSubgraph;
+  auto* ranking = new ogdf::LongestPathRanking;
+  ranking->setSubgraph(subgraph);
+  ranking->separateDeg0Layer(true);
+  ranking->separateMultiEdges(true);
+  ranking->optimizeEdgeLength(true);
+
+  auto* coordinates = new ogdf::FastHierarchyLayout;
+  coordinates->nodeDistance(15.0);
+  coordinates->layerDistance(20.0);
+  coordinates->fixedLayerDistance(false);
+
+  ogdf::SugiyamaLayout layout;
+  layout.setRanking(ranking);
+  layout.setCrossMin(new ogdf::MedianHeuristic);
+  layout.setLayout(coordinates);
+  layout.setPacker(new ogdf::TileToRowsCCPacker);
+  layout.runs(15);
+  layout.fails(4);
+  layout.transpose(true);
+  layout.arrangeCCs(true);
+  layout.minDistCC(20.0);
+  layout.pageRatio(1.0);
+  layout.maxThreads(1);
+
+  ogdf::setSeed(kLayoutSeed);
+  layout.call(GA);
+}

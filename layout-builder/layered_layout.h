@@ -1,0 +1,23 @@
+// Reading the first GML file back through OGDF and the layered layout of it.
+#ifndef LAYERED_LAYOUT_H
+#define LAYERED_LAYOUT_H
+
+#include <ogdf/basic/Graph.h>
+#include <ogdf/basic/GraphAttributes.h>
+
+#include <string>
+
+// Attributes held per node and edge: geometry, bends, label, template, styles.
+extern const long kDrawingAttributes;
+
+// Keeps the library from printing anything.
+void silence_library_output();
+
+// Reads the first GML file into G and GA; false when it cannot be opened or parsed.
+// Node blocks sharing an id end up as one node at the first block's place.
+bool read_first_gml(ogdf::GraphAttributes& GA, ogdf::Graph& G, const std::string& name);
+
+// Sets every node centre and edge bend list with the layered layout.
+void lay_out(ogdf::GraphAttributes& GA);
+
+#endif
