@@ -22,10 +22,10 @@ bool GLUI_Control::contains(int x, int y) const
 
 void GLUI_Control::changed(bool relayout) { glui_->changed(relayout); }
 
-void GLUI_Control::run_callback()
+void GLUI_Control::run_callback(bool live_var_changed)
 {
+    if (live_var_changed) glui_->live_changed();
     if (callback_) callback_(id_);
-    glui_->live_changed();
 }
 
 void GLUI_Control::release_focus()

@@ -70,11 +70,13 @@ bool GLUI_EditText::key(unsigned char k)
 {
     switch (k) {
     case '\r':
-    case '\n':
+    case '\n': {
+        bool live_var_changed = field_.text() != text_at_focus_;
         text_at_focus_ = field_.text();
-        run_callback();
+        run_callback(live_var_changed);
         release_focus();
         return true;
+    }
     case 8:
         if (field_.backspace()) edited();
         return true;
@@ -125,7 +127,7 @@ void GLUI_EditText::focus_gained()
 void GLUI_EditText::focus_lost()
 {
     changed();
-    if (field_.text() != text_at_focus_) run_callback();
+    if (field_.text() != text_at_focus_) run_callback(true);
 }
 
 void GLUI_EditText::sync_live()

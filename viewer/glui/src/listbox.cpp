@@ -87,7 +87,7 @@ bool GLUI_Listbox::pick(int x, int y)
     shown_ = row;
     if (live_) *live_ = items_[row].id;
     changed();
-    run_callback();
+    run_callback(true);
     return true;
 }
 

@@ -253,7 +253,9 @@ TEST_F(ViewerPanel, ListboxPicksAnItemIntoItsLiveVariable)
 TEST_F(ViewerPanel, ClickingALineMakesItCurrentBeforeTheCallback)
 {
     fill_list(5, 100);
+    redisplays.clear();
     click_row(2);
+    EXPECT_EQ(std::count(redisplays.begin(), redisplays.end(), main_window), 0);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].id, 1);
     EXPECT_EQ(current_seen, 2);
@@ -329,6 +331,8 @@ TEST_F(ViewerPanel, ButtonFiresOnReleaseOverIt)
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[1].id, 17);
     EXPECT_EQ(calls[2].id, 0);
+    // No live variable changed: redrawing the main window is up to the callbacks.
+    EXPECT_EQ(std::count(redisplays.begin(), redisplays.end(), main_window), 0);
 }
 
 TEST_F(ViewerPanel, ButtonClickEndsTheEditingFirst)

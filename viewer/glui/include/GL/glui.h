@@ -25,8 +25,10 @@
 //   is the optional last argument of add_edittext_to_panel and defaults to
 //   GLUI_LIVE_TEXT_SIZE (150); the box then holds at most size - 1 characters
 //   and refuses further ones.
-// - Callbacks get the control's id; after a callback or a change of a live
-//   variable the window named by set_main_gfx_window is redrawn.
+// - Callbacks get the control's id. When a control has changed its live
+//   variable (an edit box whose editing ends with a changed text, a listbox
+//   pick), the window named by set_main_gfx_window is redrawn; buttons and
+//   lists have no live variable and leave the redrawing to their callbacks.
 // - Lists: a click on a line makes it the current line and then calls the
 //   callback. The scroll bar scrolls by a line (arrows), by a page (track)
 //   or by dragging its thumb; the mouse wheel scrolls too.
@@ -74,7 +76,8 @@ protected:
     GLUI_Control(GLUI_Panel* parent, const char* name, int id, GLUI_CB cb);
 
     void changed(bool relayout = false);  // redraw, and lay out again if asked
-    void run_callback();                  // callback with the id, then main-window redraw
+    // Callback with the id; a changed live variable also has the main window redrawn.
+    void run_callback(bool live_var_changed = false);
     void release_focus();
 
     std::string name_;
