@@ -11,3 +11,4 @@ scripts/setup.sh build-asan -DSANITIZE=ON
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+scripts/fuzz.sh 30

@@ -1,0 +1,4 @@
+Creator "ogdf::GraphAttributes::writeGML"
+graph [
+  directed 1
+]
