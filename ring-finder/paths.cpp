@@ -1,6 +1,7 @@
 #include "paths.h"
 
 #include "check.h"
+#include "number_writer.h"
 
 void PATHS::alloc_paths()
 {
@@ -14,11 +15,47 @@ void PATHS::dealloc_paths()
     paths = {};
 }
 
+namespace {
+
+// Marks t and its ancestors, so that a walk down from s enters only the vertices from which t
+// can be reached: the same paths in the same order, without walking every other descendant.
+std::vector<unsigned> ancestor_mark;
+unsigned mark_round = 0;
+std::vector<int> pending_ancestors;
+
+void mark_ancestors(const GRAPH* graph, int t)
+{
+    if (ancestor_mark.size() != static_cast<std::size_t>(graph->num_vertices) || ++mark_round == 0) {
+        ancestor_mark.assign(static_cast<std::size_t>(graph->num_vertices), 0);
+        mark_round = 1;
+    }
+    ancestor_mark[t] = mark_round;
+    pending_ancestors.assign(1, t);
+    while (!pending_ancestors.empty()) {
+        int x = pending_ancestors.back();
+        pending_ancestors.pop_back();
+        for (int p : graph->in_list[x])
+            if (ancestor_mark[p] != mark_round) {
+                ancestor_mark[p] = mark_round;
+                pending_ancestors.push_back(p);
+            }
+    }
+}
+
+bool reaches_target(int v)
+{
+    return ancestor_mark[v] == mark_round;
+}
+
+}  // namespace
+
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 {
     int count = 0;
     std::vector<int> path;
-    s_t_dag_paths(graph, from, to, path, &count);
+    mark_ancestors(graph, to);
+    if (reaches_target(from))
+        s_t_dag_paths(graph, from, to, path, &count);
     num_paths = count;
     s = from;
     t = to;
@@ -34,7 +71,8 @@ void PATHS::s_t_dag_paths(const GRAPH* graph, int v, int to, std::vector<int>& p
         ++*count;
     } else {
         for (int c : graph->out_list[v])
-            s_t_dag_paths(graph, c, to, path, count);
+            if (reaches_target(c))
+                s_t_dag_paths(graph, c, to, path, count);
     }
     path.pop_back();
 }
@@ -61,10 +99,14 @@ void PATHS::print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* 
 {
     const std::vector<int>& up = paths[i];
     const std::vector<int>& down = other->paths[j];
+    auto member = [&](int x) {
+        write_number(out, graph->ind[x], 4, '0');
+        std::putc(' ', out);
+    };
     for (auto x = up.rbegin(); x != up.rend(); ++x)
-        std::fprintf(out, "%04d ", graph->ind[*x]);
+        member(*x);
     for (std::size_t k = 1; k < down.size(); ++k)
-        std::fprintf(out, "%04d ", graph->ind[down[k]]);
+        member(down[k]);
 }
 
 void PATHS::print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const

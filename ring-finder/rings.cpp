@@ -2,6 +2,7 @@
 
 #include "check.h"
 #include "field_scanner.h"
+#include "number_writer.h"
 #include "paths.h"
 
 #include <algorithm>
@@ -96,11 +97,13 @@ void write_headers(const char* word)
 
 // Writes one ring of n chains: the members of each chain to the vis and per files and their
 // letters to the rel file, each chain but the last followed by its marriage letter.
-void write_ring_chains(const GRAPH* graph, const char* number_format, const chain_choice* chains, int n)
+void write_ring_chains(const GRAPH* graph, int number_width, const chain_choice* chains, int n)
 {
     ++num_per;
-    std::fprintf(arq_out_3, number_format, num_per);
-    std::fprintf(arq_out_2, number_format, num_per);
+    for (std::FILE* out : {arq_out_3, arq_out_2}) {
+        write_number(out, num_per, number_width, ' ');
+        std::fputs(": ", out);
+    }
     for (int c = 0; c < n; ++c) {
         chains[c].write_members(arq_out_1, graph);
         chains[c].write_members(arq_out_3, graph);
@@ -110,19 +113,39 @@ void write_ring_chains(const GRAPH* graph, const char* number_format, const chai
     std::fputc('\n', arq_out_2);
 }
 
+// The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
+struct crossing {
+    int enter;
+    int leave;
+};
+
+// Each marriage crossed from the husband to the wife.
+std::vector<crossing> spouse_vertices(const GRAPH* graph, const std::vector<wedding>& weddings)
+{
+    std::vector<crossing> spouses;
+    spouses.reserve(weddings.size());
+    for (const wedding& w : weddings)
+        spouses.push_back({graph->find_individual(w.husband), graph->find_individual(w.wife)});
+    return spouses;
+}
+
+crossing crossed(const crossing& from_husband, bool from_wife)
+{
+    return from_wife ? crossing{from_husband.leave, from_husband.enter} : from_husband;
+}
+
 // For each marriage, the other marriages one of whose spouses shares a junction with one of its
 // spouses, ascending. A pair or triple of marriages without such links can close no ring.
-std::vector<std::vector<int>> linked_weddings(const GRAPH* graph, const JUNCTION* junction,
-                                              const std::vector<wedding>& weddings)
+std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const std::vector<crossing>& spouses)
 {
-    std::vector<std::vector<int>> weddings_of(static_cast<std::size_t>(graph->num_vertices));
-    for (int m = 0; m < static_cast<int>(weddings.size()); ++m)
-        for (int spouse : {weddings[m].husband, weddings[m].wife}) {
-            std::vector<int>& of = weddings_of[graph->find_individual(spouse)];
+    std::vector<std::vector<int>> weddings_of(static_cast<std::size_t>(junction->num_vertices));
+    for (int m = 0; m < static_cast<int>(spouses.size()); ++m)
+        for (int spouse : {spouses[m].enter, spouses[m].leave}) {
+            std::vector<int>& of = weddings_of[spouse];
             if (of.empty() || of.back() != m)
                 of.push_back(m);
         }
-    std::vector<std::vector<int>> linked(weddings.size());
+    std::vector<std::vector<int>> linked(spouses.size());
     for (int a = 0; a < junction->num_vertices; ++a) {
         if (weddings_of[a].empty())
             continue;
@@ -187,7 +210,7 @@ void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
             for_each_sound_choice(chain, [&](const chain_choice& c1) {
                 std::fprintf(arq_out_1, "%d - %d\n", w.husband, w.wife);
                 std::fprintf(arq_out_1, "s1 %d u %d v %d\n", graph->ind[s], graph->ind[u], graph->ind[v]);
-                write_ring_chains(graph, "%3lld: ", &c1, 1);
+                write_ring_chains(graph, 3, &c1, 1);
                 std::fprintf(arq_out_3, "|| %d %d\n", graph->ind[u], graph->ind[v]);
             });
         }
@@ -208,7 +231,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
             std::fprintf(arq_out_1, "s1 %d u %d v %d s2 %d x %d y %d\n", ind[c1.chain->s], ind[u], ind[v],
                          ind[c2.chain->s], ind[x], ind[y]);
             const chain_choice ring[] = {c1, c2};
-            write_ring_chains(graph, "%5lld: ", ring, 2);
+            write_ring_chains(graph, 5, ring, 2);
             std::fprintf(arq_out_3, "|| %d %d %d %d\n", ind[v], ind[x], ind[u], ind[y]);
         });
     });
@@ -232,42 +255,27 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
                 std::fprintf(arq_out_1, "s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", ind[c1.chain->s],
                              ind[u], ind[v], ind[c2.chain->s], ind[x], ind[y], ind[c3.chain->s], ind[w], ind[z]);
                 const chain_choice ring[] = {c1, c2, c3};
-                write_ring_chains(graph, "%7lld: ", ring, 3);
+                write_ring_chains(graph, 7, ring, 3);
                 std::fprintf(arq_out_3, "|| %d %d %d %d %d %d\n", ind[y], ind[w], ind[v], ind[x], ind[u], ind[z]);
             });
         });
     });
 }
 
-namespace {
-
-// The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
-struct crossing {
-    int enter;
-    int leave;
-};
-
-crossing cross(const GRAPH* graph, const wedding& w, bool from_wife)
-{
-    int h = graph->find_individual(w.husband);
-    int f = graph->find_individual(w.wife);
-    return from_wife ? crossing{f, h} : crossing{h, f};
-}
-
-}  // namespace
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     write_headers("A2C2");
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
-    std::vector<std::vector<int>> linked = linked_weddings(graph, junction, weddings);
-    for (int i = 0; i < static_cast<int>(weddings.size()); ++i) {
-        crossing closing = cross(graph, weddings[i], false);
+    std::vector<crossing> spouses = spouse_vertices(graph, weddings);
+    std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
+    for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
+        const crossing& closing = spouses[i];
         for (int j : linked[i]) {
             if (j < i)
                 continue;
             for (bool from_wife : {false, true}) {
-                crossing middle = cross(graph, weddings[j], from_wife);
+                crossing middle = crossed(spouses[j], from_wife);
                 variation(graph, junction, closing.enter, middle.enter, middle.leave, closing.leave);
             }
         }
@@ -280,10 +288,11 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
     // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
     // only triples of mutually linked marriages, and their orientations with three lists, are run.
-    std::vector<std::vector<int>> linked = linked_weddings(graph, junction, weddings);
+    std::vector<crossing> spouses = spouse_vertices(graph, weddings);
+    std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
     std::vector<int> common;
-    for (int i = 0; i < static_cast<int>(weddings.size()); ++i) {
-        crossing closing = cross(graph, weddings[i], false);
+    for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
+        const crossing& closing = spouses[i];
         for (int j : linked[i]) {
             if (j < i)
                 continue;
@@ -297,8 +306,8 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                 for (const auto& order : orders)
                     for (bool first_from_wife : {false, true})
                         for (bool second_from_wife : {false, true}) {
-                            crossing m1 = cross(graph, weddings[order[0]], first_from_wife);
-                            crossing m2 = cross(graph, weddings[order[1]], second_from_wife);
+                            crossing m1 = crossed(spouses[order[0]], first_from_wife);
+                            crossing m2 = crossed(spouses[order[1]], second_from_wife);
                             int u = closing.enter, v = m1.enter, x = m1.leave, y = m2.enter, w = m2.leave,
                                 z = closing.leave;
                             if (junction->junctions(u, v).empty() || junction->junctions(x, y).empty()
