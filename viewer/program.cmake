@@ -1,1 +1,32 @@
 # targets: vistaloom and its tests
+
+set(VISTALOOM_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Logic of the viewer that needs no display: shared state, ring texts and list lines,
+# file names, ring kinds, the program launcher and the file part of a Load.
+add_library(vistaloom_core STATIC
+  ${VISTALOOM_DIR}/src/viewer_state.cpp
+  ${VISTALOOM_DIR}/src/ring_texts.cpp
+  ${VISTALOOM_DIR}/src/ring_list.cpp
+  ${VISTALOOM_DIR}/src/load_names.cpp
+  ${VISTALOOM_DIR}/src/ring_kind.cpp
+  ${VISTALOOM_DIR}/src/launcher.cpp
+  ${VISTALOOM_DIR}/src/load_files.cpp)
+target_include_directories(vistaloom_core PUBLIC ${VISTALOOM_DIR}/include)
+target_link_libraries(vistaloom_core PUBLIC viewer_models)
+
+# Drawing and navigation: GL and GLUT calls only, so tests can link them against a recorder.
+add_library(vistaloom_draw OBJECT
+  ${VISTALOOM_DIR}/src/render.cpp
+  ${VISTALOOM_DIR}/src/navigation.cpp
+  ${VISTALOOM_DIR}/src/drawing_routines.cpp)
+target_link_libraries(vistaloom_draw PUBLIC vistaloom_core)
+
+add_executable(vistaloom
+  ${VISTALOOM_DIR}/main.cpp
+  ${VISTALOOM_DIR}/src/window_gml.cpp
+  ${VISTALOOM_DIR}/src/panel_commands.cpp
+  $<TARGET_OBJECTS:vistaloom_draw>)
+target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
+
+include(${VISTALOOM_DIR}/tests/program/tests.cmake)

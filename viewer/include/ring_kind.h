@@ -1,0 +1,9 @@
+// The kind of a ring vis file, by its header word.
+#pragma once
+
+// 0 when the file cannot be opened; 2 for "A2C2", 3 for "A3C3", else 1 (A1C1),
+// an empty file included.
+int which_ring(const char* path);
+
+// 0 for an empty name, else 1.
+int valid_path(const char* path);

@@ -1,0 +1,21 @@
+// Lines and legends of the ring list.
+#pragma once
+
+#include <cstddef>
+
+#include "ring_gml.h"
+
+constexpr size_t LIST_LINE_SIZE = 100;   // one list line, terminating zero included
+
+// Legend of ring kind 1 (A1C1), 2 (A2C2) or 3 (A3C3): the fields of its list lines.
+const char* ring_legend(int kind);
+
+// Width of the ring list of a kind, as a share of the window width.
+double ring_list_width_factor(int kind);
+
+// Formats the list line of ring number index + 1 of the given kind into `line`
+// (`size` bytes, cut at the end); a member missing from the drawing shows "?".
+void format_ring_line(char* line, size_t size, int kind, int index, const ring_gml& R);
+
+// True when the chain ends and the junction of the first chain are nodes of G_draw.
+bool first_chain_in_drawing(const ring_gml& R);

@@ -1,0 +1,48 @@
+// The viewer's window: start-up, the main window with its control panel, and the panel commands.
+#pragma once
+
+#include <vector>
+
+#include <GL/glui.h>
+
+#include "viewer_state.h"
+
+// Control ids of the panel.
+enum control_id {
+    ID_QUIT = 0,
+    ID_RING_LIST = 1,
+    ID_LOAD = 5,
+    ID_SOCIETY = 7,
+    ID_MARRIAGES = 8,
+    ID_CREATE_RINGS = 17,
+    ID_RING_KIND = -1,
+};
+
+class window_gml {
+public:
+    window_gml() = default;
+    // Sets the start-up state and runs the window; does not come back.
+    void draw_graph_gml();
+    // Creates the window and its control panel and enters GLUT's event loop.
+    void init_openGL();
+    void draw_graph_gml(graph_gml* G, std::vector<ring_gml*>* VR, int type);
+};
+
+extern GLUI* glui;
+extern GLUI_Panel* panelText;
+extern GLUI_EditText* edit_graph;
+extern GLUI_EditText* edit_rings;
+extern GLUI_Panel* panelButton;
+extern char string_list[3][20];
+extern GLUI_Panel* panel;
+extern GLUI_List* list;
+
+// Callback of the panel's buttons and of the ring list.
+void control_cb(int control);
+// Callback of the two edit boxes.
+void text(int control);
+
+// Fill the ring list from VR_draw, one line per ring, and size it; the number of lines added.
+int create_glui_A1C1();
+int create_glui_A2C2();
+int create_glui_A3C3();

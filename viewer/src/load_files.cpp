@@ -1,0 +1,70 @@
+#include "load_files.h"
+
+#include <cstdio>
+
+#include "ring_kind.h"
+#include "ring_list.h"
+#include "viewer_state.h"
+
+namespace {
+
+void empty_drawing()
+{
+    if (G_draw.num_nodes != 0)
+        G_draw.clear_gml();
+    G_draw.num_nodes = 0;
+}
+
+std::vector<ring_gml*>* read_rings(int kind, const char* rings_name)
+{
+    ring_gml R;
+    switch (kind) {
+    case 2:
+        return R.read_A2C2(rings_name, &G_draw);
+    case 3:
+        return R.read_A3C3(rings_name, &G_draw);
+    default: {
+        std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw);
+        if (rings == nullptr)
+            std::printf("null\n");
+        return rings;
+    }
+    }
+}
+
+// The A1C1 list needs the ends and the junction of every ring.
+bool a1c1_rings_in_drawing()
+{
+    if (G_draw.num_nodes == 0)
+        return true;
+    for (const ring_gml* R : *VR_draw)
+        if (!first_chain_in_drawing(*R))
+            return false;
+    return true;
+}
+
+} // namespace
+
+load_result load_files(char* graph_name, const char* rings_name)
+{
+    empty_drawing();
+    const bool drawing_read = G_draw.read_gml(graph_name);
+    discard_rings();
+    if (!drawing_read) {
+        empty_drawing();
+        axcx = 0;
+        return load_result::done;
+    }
+    axcx = which_ring(rings_name);
+    if (axcx == 0) {
+        std::printf("Error axcx == 0\n");
+        return load_result::no_ring_file;
+    }
+    VR_draw = read_rings(axcx, rings_name);
+    if (VR_draw != nullptr && axcx == 1 && !a1c1_rings_in_drawing()) {
+        std::printf("Erro no create_glui_A1C1\n.");
+        empty_drawing();
+        discard_rings();
+    }
+    return load_result::done;
+}

@@ -1,0 +1,115 @@
+#include <GL/glut.h>
+
+#include "launcher.h"
+#include "load_files.h"
+#include "load_names.h"
+#include "navigation.h"
+#include "ring_list.h"
+#include "window_gml.h"
+
+namespace {
+
+int fill_ring_list(int kind)
+{
+    if (VR_draw == nullptr || G_draw.num_nodes == 0)
+        return 0;
+    char line[LIST_LINE_SIZE];
+    const int rings = static_cast<int>(VR_draw->size());
+    for (int i = 0; i < rings; ++i) {
+        format_ring_line(line, sizeof line, kind, i, *(*VR_draw)[i]);
+        list->add_item(i, line);
+    }
+    list->set_h(static_cast<int>(0.5 * window_height));
+    list->set_w(static_cast<int>(ring_list_width_factor(kind) * window_width));
+    return rings;
+}
+
+void create_rings()
+{
+    glui->sync_live();
+    reset_view();
+    run_layout_and_rings(path_society, path_marriages);
+}
+
+void load()
+{
+    glui->sync_live();
+    if (!load_names(path_society, curr_string, path_graph, path_rings, NAME_SIZE))
+        return;
+    reset_view();
+    if (VR_draw != nullptr) {
+        list->delete_all();
+        size_list = 0;
+    }
+    if (load_files(path_graph, path_rings) == load_result::no_ring_file)
+        return;
+    if (VR_draw != nullptr) {
+        switch (axcx) {
+        case 2:
+            size_list = create_glui_A2C2();
+            break;
+        case 3:
+            size_list = create_glui_A3C3();
+            break;
+        default:
+            size_list = create_glui_A1C1();
+            break;
+        }
+        panel->set_name(ring_legend(axcx));
+    }
+    list->update_and_draw_text();
+    if (size_list >= 1)
+        list->set_start_line(0);
+    wedding = list->get_current_item();
+    glutSetWindow(id_window_glut);
+    glutPostRedisplay();
+}
+
+void select_ring()
+{
+    list->update_and_draw_text();
+    wedding = list->get_current_item();
+    glutSetWindow(id_window_glut);
+    glutPostRedisplay();
+}
+
+} // namespace
+
+int create_glui_A1C1()
+{
+    return fill_ring_list(1);
+}
+
+int create_glui_A2C2()
+{
+    return fill_ring_list(2);
+}
+
+int create_glui_A3C3()
+{
+    return fill_ring_list(3);
+}
+
+void control_cb(int control)
+{
+    switch (control) {
+    case ID_CREATE_RINGS:
+        create_rings();
+        break;
+    case ID_LOAD:
+        load();
+        break;
+    case ID_RING_LIST:
+        select_ring();
+        break;
+    case ID_QUIT:
+        quit_viewer();
+    default:
+        break;
+    }
+}
+
+void text(int /*control*/)
+{
+    glui->sync_live();
+}

@@ -1,0 +1,29 @@
+#include "ring_kind.h"
+
+#include <cstdio>
+#include <cstring>
+
+int which_ring(const char* path)
+{
+    FILE* in = std::fopen(path, "r");
+    if (in == nullptr)
+        return 0;
+    char word[16] = "";
+    if (std::fscanf(in, " %15s", word) != 1)
+        word[0] = '\0';
+    std::fclose(in);
+    if (std::strcmp(word, "A2C2") == 0)
+        return 2;
+    if (std::strcmp(word, "A3C3") == 0)
+        return 3;
+    return 1;
+}
+
+int valid_path(const char* path)
+{
+    if (path[0] == '\0')
+        return 0;
+    if (FILE* in = std::fopen(path, "r"))
+        std::fclose(in);
+    return 1;
+}

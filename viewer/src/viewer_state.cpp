@@ -1,0 +1,48 @@
+#include "viewer_state.h"
+
+graph_gml G_draw;
+std::vector<ring_gml*>* VR_draw = nullptr;
+int axcx = 0;
+int id_window_glut = 0;
+int window_width = 0;
+int window_height = 0;
+double scale = 0.0;
+int drag_drop = 0;
+int x1_ = 0, y1_ = 0;
+double dif_x = 0.0, dif_y = 0.0;
+double pos_x = 0.0, pos_y = 0.0;
+int wedding = 0;
+int size_list = 0;
+int curr_string = 0;
+char message[MESSAGE_SIZE];
+char* path_society = nullptr;
+char* path_marriages = nullptr;
+char* path_graph = nullptr;
+char* path_rings = nullptr;
+
+void reset_view()
+{
+    pos_x = 0.0;
+    pos_y = 0.0;
+    dif_x = 0.0;
+    dif_y = static_cast<double>(window_height);
+    scale = 1.0;
+}
+
+void discard_rings()
+{
+    delete_rings(VR_draw);
+    VR_draw = nullptr;
+}
+
+ring_gml* selected_ring()
+{
+    if (VR_draw == nullptr || wedding < 0 || wedding >= static_cast<int>(VR_draw->size()))
+        return nullptr;
+    return (*VR_draw)[wedding];
+}
+
+bool is_node(int m)
+{
+    return m >= 0 && m < G_draw.num_nodes && static_cast<size_t>(m) < G_draw.node_label.size();
+}

@@ -1,0 +1,116 @@
+#include "fixtures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "viewer_state.h"
+
+namespace {
+
+std::string real(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%#.10g", v);
+    return buf;
+}
+
+} // namespace
+
+std::string drawing_gml(const std::vector<node_spec>& nodes, const std::vector<edge_spec>& edges)
+{
+    std::string t = "Creator \"ogdf::GraphAttributes::writeGML\"\ngraph [\n  directed 1\n";
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const node_spec& n = nodes[k];
+        t += "  node [\n    id " + std::to_string(k) + "\n";
+        t += "    template \"" + n.cla + " S1 1900 1950\"\n";
+        t += "    label \"" + std::to_string(n.label) + "\"\n";
+        t += "    graphics [\n";
+        t += "      x " + real(n.x) + "\n      y " + real(n.y) + "\n";
+        t += "      w 30.00000000\n      h 30.00000000\n";
+        t += n.man ? "      fill \"#ADD8E6\"\n      line \"#4682b4\"\n"
+                   : "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n";
+        t += "      pattern \"1\"\n      stipple 1\n      lineWidth 2.000000000\n";
+        t += n.man ? "      type \"rectangle\"\n" : "      type \"oval\"\n";
+        t += "      width 1.0\n    ]\n  ]\n";
+    }
+    for (const edge_spec& e : edges) {
+        t += "  edge [\n    source " + std::to_string(e.source) + "\n    target " + std::to_string(e.target) + "\n";
+        t += "    graphics [\n      type \"line\"\n      arrow \"last\"\n      stipple 1\n      lineWidth 2.000000000\n";
+        if (!e.points.empty()) {
+            t += "      Line [\n";
+            for (const auto& p : e.points)
+                t += "        point [ x " + real(p.first) + " y " + real(p.second) + " ]\n";
+            t += "      ]\n";
+        }
+        t += "      fill \"#000000\"\n    ]\n  ]\n";
+    }
+    return t + "]\n";
+}
+
+std::vector<node_spec> example_nodes()
+{
+    return {
+        {1, true, "AW", 100, 20}, {2, false, "AH", 160, 20}, {3, true, "KL", 100, 70},
+        {4, false, "KK", 160, 70}, {5, true, "ZZ", 100, 120}, {6, false, "KH", 160, 120},
+    };
+}
+
+std::vector<edge_spec> example_edges()
+{
+    return {{0, 2, {}}, {0, 3, {}}, {1, 2, {}}, {1, 3, {}}, {2, 4, {}}, {3, 5, {}}};
+}
+
+temp_dir::temp_dir()
+{
+    char pattern[] = "/tmp/vistaloom-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+        std::abort();
+    path_ = made;
+}
+
+temp_dir::~temp_dir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string temp_dir::write(const std::string& name, const std::string& text) const
+{
+    const std::string p = file(name);
+    std::ofstream(p) << text;
+    return p;
+}
+
+void load_drawing(const temp_dir& dir, const std::string& gml)
+{
+    discard_rings();
+    if (G_draw.num_nodes != 0)
+        G_draw.clear_gml();
+    G_draw.num_nodes = 0;
+    std::string name = dir.write("qxv-gml-fixture", gml);
+    if (!G_draw.read_gml(name.data()))
+        std::abort();
+}
+
+ring_gml& add_ring(const std::vector<int>& walk)
+{
+    if (VR_draw == nullptr)
+        VR_draw = new std::vector<ring_gml*>;
+    ring_gml* R = new ring_gml;
+    R->path = new std::vector<int>(walk);
+    VR_draw->push_back(R);
+    return *R;
+}
+
+void viewer_test::TearDown()
+{
+    discard_rings();
+    if (G_draw.num_nodes != 0)
+        G_draw.clear_gml();
+    G_draw.num_nodes = 0;
+    wedding = -1;
+    axcx = 0;
+}

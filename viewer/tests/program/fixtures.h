@@ -1,0 +1,59 @@
+// Small drawings and rings for the viewer's tests, written into a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ring_gml.h"
+
+struct node_spec {
+    int label;
+    bool man;
+    std::string cla;
+    double x, y;
+};
+
+struct edge_spec {
+    int source, target;  // node positions
+    std::vector<std::pair<double, double>> points;
+};
+
+// Drawing GML text in the layout builder's format.
+std::string drawing_gml(const std::vector<node_spec>& nodes, const std::vector<edge_spec>& edges);
+
+// The society of the A1C1 worked example: 1 (m) and 2 (f) parents of 3 (m) and 4 (f),
+// 3 father of 5 (m), 4 mother of 6 (f); node positions 0..5 hold the numbers 1..6.
+std::vector<node_spec> example_nodes();
+std::vector<edge_spec> example_edges();
+
+// A fresh temporary folder, removed with its files at the end of the test.
+class temp_dir {
+public:
+    temp_dir();
+    ~temp_dir();
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // Writes `text` into the named file of the folder and returns its path.
+    std::string write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
+// Empties G_draw and VR_draw, then reads the drawing text into G_draw.
+void load_drawing(const temp_dir& dir, const std::string& gml);
+
+// Appends to VR_draw (created when null) a new ring with every field -1 and the given walk.
+ring_gml& add_ring(const std::vector<int>& walk);
+
+// Base of the tests that use the viewer's shared state: leaves it empty after each test.
+class viewer_test : public ::testing::Test {
+protected:
+    void TearDown() override;
+    temp_dir dir;
+};

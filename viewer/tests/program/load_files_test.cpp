@@ -1,0 +1,134 @@
+// The file part of a Load: drawing and ring vis file into the shared state.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "fixtures.h"
+#include "load_files.h"
+#include "viewer_state.h"
+
+namespace {
+
+// The ring vis file of the A1C1 worked example.
+const char* const example_a1c1 =
+    "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n"
+    "5 - 6\ns1 2 u 5 v 6\n0005 0003 0002 0004 0006 \n";
+
+class load_files_test : public viewer_test {
+protected:
+    // Runs a Load of the two named files of the folder and returns what it printed.
+    std::string load(const std::string& graph, const std::string& rings, load_result expected = load_result::done)
+    {
+        graph_name = dir.file(graph);
+        testing::internal::CaptureStdout();
+        const load_result result = load_files(graph_name.data(), dir.file(rings).c_str());
+        std::fflush(stdout);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, expected);
+        return out;
+    }
+
+    void write_example_drawing() { dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges())); }
+
+    std::string graph_name;
+};
+
+std::vector<int> walk_of(int ring)
+{
+    return *(*VR_draw)[ring]->path;
+}
+
+} // namespace
+
+TEST_F(load_files_test, worked_example_gives_two_rings_over_the_drawing)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", example_a1c1);
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
+    EXPECT_EQ(G_draw.num_nodes, 6);
+    EXPECT_EQ(axcx, 1);
+    ASSERT_NE(VR_draw, nullptr);
+    ASSERT_EQ(VR_draw->size(), 2u);
+    EXPECT_EQ(walk_of(0), (std::vector<int>{4, 2, 0, 3, 5}));
+    EXPECT_EQ(walk_of(1), (std::vector<int>{4, 2, 1, 3, 5}));
+}
+
+TEST_F(load_files_test, the_header_word_decides_the_kind)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", "A2C2\n5 - 4 6 - 3\ns1 1 u 5 v 6 s2 2 x 3 y 4\n0005 0001 0006 0003 0002 0004 \n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
+    EXPECT_EQ(axcx, 2);
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ((*VR_draw)[0]->s_xy, 1);
+}
+
+TEST_F(load_files_test, messages_of_a_missing_or_empty_ring_file)
+{
+    write_example_drawing();
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s", load_result::no_ring_file), "Error axcx == 0\n");
+    EXPECT_EQ(axcx, 0);
+    EXPECT_EQ(G_draw.num_nodes, 6);
+    dir.write("a1c1-vis-s", "A1C1\n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "null\n");
+    dir.write("a2c2-vis-s", "A2C2\n");
+    EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "");
+    EXPECT_EQ(VR_draw, nullptr);
+}
+
+TEST_F(load_files_test, rings_read_without_a_drawing_have_every_member_missing)
+{
+    dir.write("a1c1-vis-s", example_a1c1);
+    const std::string out = load("qxv-gml-s", "a1c1-vis-s");
+    EXPECT_EQ(out, "Error opening " + dir.file("qxv-gml-s") + "\n");
+    EXPECT_EQ(G_draw.num_nodes, 0);
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ(walk_of(1), (std::vector<int>(5, -1)));
+}
+
+TEST_F(load_files_test, a_rejected_drawing_abandons_the_load_and_drops_earlier_rings)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", example_a1c1);
+    load("qxv-gml-s", "a1c1-vis-s");
+    ASSERT_NE(VR_draw, nullptr);
+
+    std::vector<edge_spec> edges = example_edges();
+    for (int p = 0; p < 21; ++p)
+        edges[0].points.push_back({100.0, 20.0 + p});
+    dir.write("qxv-gml-s", drawing_gml(example_nodes(), edges));
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "Error: const MAX_POINTS_EDGES isn't enought.\n");
+    EXPECT_EQ(G_draw.num_nodes, 0);
+    EXPECT_TRUE(G_draw.node_x.empty());
+    EXPECT_EQ(VR_draw, nullptr);
+
+    dir.write("qxv-gml-s", "Creator \"x\"\ngraph [\n  directed 1\n]\n");
+    EXPECT_NE(load("qxv-gml-s", "a1c1-vis-s"), "");
+    EXPECT_EQ(VR_draw, nullptr);
+}
+
+TEST_F(load_files_test, an_a1c1_chain_end_missing_from_the_drawing_abandons_the_load)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", std::string(example_a1c1) + "7 - 6\ns1 1 u 7 v 6\n0007 0001 0006 \n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "Erro no create_glui_A1C1\n.");
+    EXPECT_EQ(G_draw.num_nodes, 0);
+    EXPECT_TRUE(G_draw.node_label.empty());
+    EXPECT_EQ(VR_draw, nullptr);
+}
+
+TEST_F(load_files_test, other_missing_members_keep_the_load)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0007 0001 0004 0006 \n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ(walk_of(0), (std::vector<int>{4, -1, 0, 3, 5}));
+
+    dir.write("a2c2-vis-s", "A2C2\n5 - 9 6 - 7\ns1 1 u 5 v 6 s2 8 x 7 y 9\n0005 0003 0001 0004 0006 0007 0008 0009 \n");
+    EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "");
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ((*VR_draw)[0]->pair_x, -1);
+    EXPECT_EQ(G_draw.num_nodes, 6);
+}

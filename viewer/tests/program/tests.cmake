@@ -1,0 +1,30 @@
+# vistaloom tests: display-free logic, drawing against a GL recorder, and the window under Xvfb.
+set(PROGRAM_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(vistaloom_test_fixtures STATIC ${PROGRAM_TESTS_DIR}/fixtures.cpp)
+target_link_libraries(vistaloom_test_fixtures PUBLIC vistaloom_core GTest::gtest)
+
+add_executable(vistaloom_core_tests
+  ${PROGRAM_TESTS_DIR}/names_kinds_test.cpp
+  ${PROGRAM_TESTS_DIR}/ring_lines_test.cpp
+  ${PROGRAM_TESTS_DIR}/load_files_test.cpp
+  ${PROGRAM_TESTS_DIR}/launcher_test.cpp)
+target_link_libraries(vistaloom_core_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
+gtest_discover_tests(vistaloom_core_tests TEST_PREFIX vistaloom.)
+
+# The drawing code linked against the recorder instead of GL and GLUT.
+add_executable(vistaloom_draw_tests
+  ${PROGRAM_TESTS_DIR}/gl_recorder.cpp
+  ${PROGRAM_TESTS_DIR}/render_test.cpp
+  ${PROGRAM_TESTS_DIR}/navigation_test.cpp
+  ${PROGRAM_TESTS_DIR}/drawing_routines_test.cpp
+  $<TARGET_OBJECTS:vistaloom_draw>)
+target_link_libraries(vistaloom_draw_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
+gtest_discover_tests(vistaloom_draw_tests TEST_PREFIX vistaloom.draw.)
+
+# The real window under a private Xvfb. Mesa and X libraries keep memory until exit,
+# so leak detection is off for the tests that open a window.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME vistaloom.window.smoke
+         COMMAND Python3::Interpreter ${PROGRAM_TESTS_DIR}/window_smoke_test.py $<TARGET_FILE:vistaloom>)
+set_tests_properties(vistaloom.window.smoke PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
