@@ -28,6 +28,11 @@ void GLUI_Control::run_callback(bool live_var_changed)
     if (callback_) callback_(id_);
 }
 
+int GLUI_Control::label_width() const
+{
+    return name_.empty() ? 0 : text_width(name_.data(), name_.size()) + label_gap;
+}
+
 void GLUI_Control::release_focus()
 {
     if (glui_->focus_ == this) glui_->set_focus(nullptr);

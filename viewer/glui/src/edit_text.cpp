@@ -24,16 +24,13 @@ void GLUI_EditText::set_w(int w)
     changed(true);
 }
 
-int GLUI_EditText::box_x() const
-{
-    return x_ + (name_.empty() ? 0 : text_width(name_.data(), name_.size()) + label_gap);
-}
+int GLUI_EditText::box_x() const { return x_ + label_width(); }
 
 int GLUI_EditText::text_room() const { return std::max(0, x_ + w_ - box_x() - 2 * field_inset); }
 
 void GLUI_EditText::measure()
 {
-    int label = name_.empty() ? 0 : text_width(name_.data(), name_.size()) + label_gap;
+    int label = label_width();
     w_ = std::max(requested_w_ > 0 ? requested_w_ : label + default_field_w, label + 2 * field_inset + 10);
     h_ = field_h;
 }

@@ -72,7 +72,7 @@ void GLUI::set_focus(GLUI_Control* c)
     changed(false);
 }
 
-bool GLUI::has_key_focus() const { return focus_ && focus_->takes_keys(); }
+bool GLUI::has_key_focus() const { return focus_ != nullptr; }
 
 void GLUI::drop_focus()
 {

@@ -23,10 +23,7 @@ void GLUI_Listbox::add_item(int id, const char* text)
     changed(true);
 }
 
-int GLUI_Listbox::box_x() const
-{
-    return x_ + (name_.empty() ? 0 : text_width(name_.data(), name_.size()) + label_gap);
-}
+int GLUI_Listbox::box_x() const { return x_ + label_width(); }
 
 int GLUI_Listbox::box_w() const { return x_ + w_ - box_x(); }
 
@@ -36,8 +33,7 @@ void GLUI_Listbox::measure()
 {
     int widest = 40;
     for (auto& item : items_) widest = std::max(widest, text_width(item.text.data(), item.text.size()));
-    int label = name_.empty() ? 0 : text_width(name_.data(), name_.size()) + label_gap;
-    w_ = label + widest + 2 * field_inset + arrow_w;
+    w_ = label_width() + widest + 2 * field_inset + arrow_w;
     h_ = field_h;
 }
 

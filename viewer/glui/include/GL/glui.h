@@ -10,7 +10,8 @@
 //   panel stacks its own children the same way and stretches to the width
 //   of the column it sits in. Buttons are centred in their column.
 // - Every control is owned by its parent panel (the GLUI for top-level ones)
-//   and lives as long as the GLUI; create them with the add_ calls or `new`.
+//   and lives as long as the GLUI; create them with the add_ calls or with
+//   `new` and a parent panel (never null).
 // - Edit boxes: a click gives an edit box the keyboard focus. While it has the
 //   focus every key goes to it, also keys typed over the main window; the main
 //   window's keyboard and special functions do not see them. A click anywhere
@@ -63,7 +64,6 @@ public:
     virtual ~GLUI_Control() = default;
 
     int get_id() const { return id_; }
-    const std::string& get_name() const { return name_; }
 
     // Placement in subwindow pixels, valid after the panel's layout.
     int left() const { return x_; }
@@ -79,6 +79,7 @@ protected:
     // Callback with the id; a changed live variable also has the main window redrawn.
     void run_callback(bool live_var_changed = false);
     void release_focus();
+    int label_width() const;  // the name before a box, with its gap; 0 without a name
 
     std::string name_;
     int id_;
@@ -93,8 +94,7 @@ protected:
     virtual void place(int x, int y, int column_w);
     virtual GLUI_Control* hit(int x, int y);
     virtual void draw(glui_detail::Painter& p, bool focused) const = 0;
-    virtual bool takes_focus() const { return false; }
-    virtual bool takes_keys() const { return false; }
+    virtual bool takes_focus() const { return false; }  // and with it the keys
     virtual void mouse_down(int, int) {}
     virtual void mouse_drag(int, int) {}
     virtual void mouse_up(int, int) {}
@@ -144,7 +144,6 @@ private:
     void place(int x, int y, int column_w) override;
     void draw(glui_detail::Painter& p, bool focused) const override;
     bool takes_focus() const override { return true; }
-    bool takes_keys() const override { return true; }
     void mouse_down(int x, int y) override;
     bool key(unsigned char k) override;
     bool special(int k) override;
@@ -221,7 +220,7 @@ public:
     int get_current_item() const;  // the current line, counted from 0
     void set_start_line(int line);
     void update_and_draw_text();
-    void set_w(int w);  // text area; the scroll bar comes on top of it
+    void set_w(int w);  // text area; the scroll bar is added on its right
     void set_h(int h);
 
     static constexpr int scrollbar_width = 15;
@@ -269,12 +268,11 @@ public:
     // Takes the value of every live variable into its control.
     void sync_live();
     void set_main_gfx_window(int window_id);
-    int get_glut_window_id() const { return window_id_; }
 
     // Events in subwindow pixels; the GLUT glue delivers them, tests call them directly.
     void mouse_event(int button, int state, int x, int y);
     void motion_event(int x, int y);
-    bool key_event(unsigned char key);  // false when no control takes keys
+    bool key_event(unsigned char key);  // false when no edit box has the focus
     bool special_event(int key);
     bool has_key_focus() const;
     void drop_focus();
@@ -317,12 +315,13 @@ public:
 
     // Register the function for the current GLUT window. Register a window's
     // reshape, keyboard, special and mouse functions here, not with GLUT,
-    // once it holds a panel. The panel sees each event first: on a reshape it
-    // keeps its subwindow at the right edge and then calls the function with
-    // the whole window's size (without a function the viewport is set to the
-    // whole window, as GLUT does); it takes the keys while an edit box has
-    // the focus; and a click in the window ends the editing before the mouse
-    // function runs. Null functions are allowed.
+    // once it holds a panel. A reshape calls the function with the whole
+    // window's size and leaves the viewport to it (without a function the
+    // viewport becomes the whole window, as in GLUT), then moves the panel's
+    // subwindow to the new right edge at full height. While an edit box has
+    // the focus it takes the keys and the functions do not see them. A left
+    // click in the window ends the editing before the mouse function runs.
+    // Null functions are allowed.
     void set_glutReshapeFunc(GLUI_ReshapeFn fn);
     void set_glutKeyboardFunc(GLUI_KeyboardFn fn);
     void set_glutSpecialFunc(GLUI_SpecialFn fn);
