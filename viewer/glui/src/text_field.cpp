@@ -66,6 +66,10 @@ void TextField::scroll_to_cursor(int width)
     while (first_visible_ < cursor_ &&
            text_width(text_.data() + first_visible_, cursor_ - first_visible_) > width)
         ++first_visible_;
+    // Show hidden characters again when the rest of the text leaves room for them.
+    while (first_visible_ > 0 &&
+           text_width(text_.data() + first_visible_ - 1, text_.size() - first_visible_ + 1) <= width)
+        --first_visible_;
 }
 
 }  // namespace glui_detail

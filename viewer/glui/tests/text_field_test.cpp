@@ -93,6 +93,11 @@ TEST(TextField, ScrollsToKeepTheCursorVisible)
     f.end();
     f.scroll_to_cursor(five_chars);
     EXPECT_EQ(f.first_visible(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        f.backspace();
+        f.scroll_to_cursor(five_chars);
+    }
+    EXPECT_EQ(f.first_visible(), 2u);  // "23456" fills the box again
 }
 
 TEST(TextField, ClickPlacesTheCursorAtTheNearestBoundary)
