@@ -188,9 +188,10 @@ void GLUI_Master_Object::main_special(int key, int x, int y)
 void GLUI_Master_Object::main_mouse(int button, int state, int x, int y)
 {
     int window = glutGetWindow();
+    // By index: ending the editing runs callbacks, which may add subwindows.
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
-        for (Subwindow& s : GLUI_Master.subs_)
-            if (s.parent == window) s.gui->drop_focus();
+        for (std::size_t i = 0; i < GLUI_Master.subs_.size(); ++i)
+            if (GLUI_Master.subs_[i].parent == window) GLUI_Master.subs_[i].gui->drop_focus();
     if (auto fn = GLUI_Master.main_window(window).mouse) fn(button, state, x, y);
 }
 
