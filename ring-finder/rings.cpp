@@ -262,7 +262,6 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     });
 }
 
-
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     write_headers("A2C2");

@@ -25,10 +25,10 @@ snapshot > .run/before
 
 args="society.txt marriages.txt"
 [ -f "$case_dir/args" ] && args=$(cat "$case_dir/args")
-limit=unlimited
+limit=
 [ -f "$case_dir/memory-kb" ] && limit=$(cat "$case_dir/memory-kb")
 # shellcheck disable=SC2086
-(ulimit -v "$limit" && exec "$cyclor" $args) </dev/null >.run/stdout 2>.run/stderr
+( [ -z "$limit" ] || ulimit -v "$limit" && exec "$cyclor" $args) </dev/null >.run/stdout 2>.run/stderr
 echo $? >.run/status
 echo 0 >.run/default-status
 
