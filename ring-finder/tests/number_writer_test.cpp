@@ -1,8 +1,10 @@
 #include "number_writer.h"
+#include "rings.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +28,18 @@ TEST(NumberWriter, MatchesPrintf)
             std::fclose(out);
             EXPECT_EQ(std::string(got, n), expected) << f.format << " " << v;
         }
+}
+
+TEST(NumberWriter, RingNumbersGoPastTheRangeOfInt)
+{
+    static_assert(std::numeric_limits<decltype(num_per)>::max() >= (1LL << 62), "ring counter too small");
+    std::FILE* out = std::tmpfile();
+    write_number(out, 3000000000LL, 7, ' ');
+    std::rewind(out);
+    char got[32] = {};
+    std::size_t n = std::fread(got, 1, sizeof got - 1, out);
+    std::fclose(out);
+    EXPECT_EQ(std::string(got, n), "3000000000");
 }
 
 }  // namespace
