@@ -12,7 +12,6 @@ public:
     // The whole text of a file; stops the program with "in != NULL" when it cannot be read.
     static std::string load_or_stop(const std::string& name);
 
-    void skip_space();
     // An optionally signed decimal integer that fits an int; skips white space before it.
     bool read_int(int& value);
     // The first non-blank character.
@@ -21,6 +20,8 @@ public:
     bool read_token(std::string& value);
 
 private:
+    void skip_space();
+
     std::string text_;
     std::size_t pos_ = 0;
 };

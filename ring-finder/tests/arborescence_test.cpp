@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using ints = std::vector<int>;
@@ -30,6 +32,12 @@ TEST(Arborescence, NumbersTheDescendantsAndRecordsTheArcsOutsideTheTree)
     EXPECT_EQ(t.f_out_count, (ints{0, 0, 1, 0, 0}));
 }
 
+auto every_field(const TREE& t)
+{
+    return std::tie(t.num_reached, t.root, t.tree_parent, t.pre, t.post, t.f_in, t.f_in_count, t.f_out, t.f_out_count,
+                    t.menor_post, t.maior_pre, t.post_to_vertex, t.pre_to_vertex);
+}
+
 TEST(Arborescence, AReusedTreeEqualsAFreshOne)
 {
     GRAPH g = diamond();
@@ -39,18 +47,7 @@ TEST(Arborescence, AReusedTreeEqualsAFreshOne)
         reused.arborescence(&g, root);
         TREE fresh;
         fresh.arborescence(&g, root);
-        EXPECT_EQ(reused.num_reached, fresh.num_reached);
-        EXPECT_EQ(reused.tree_parent, fresh.tree_parent);
-        EXPECT_EQ(reused.pre, fresh.pre);
-        EXPECT_EQ(reused.post, fresh.post);
-        EXPECT_EQ(reused.menor_post, fresh.menor_post);
-        EXPECT_EQ(reused.maior_pre, fresh.maior_pre);
-        EXPECT_EQ(reused.post_to_vertex, fresh.post_to_vertex);
-        EXPECT_EQ(reused.pre_to_vertex, fresh.pre_to_vertex);
-        EXPECT_EQ(reused.f_in, fresh.f_in);
-        EXPECT_EQ(reused.f_out, fresh.f_out);
-        EXPECT_EQ(reused.f_in_count, fresh.f_in_count);
-        EXPECT_EQ(reused.f_out_count, fresh.f_out_count);
+        EXPECT_EQ(every_field(reused), every_field(fresh)) << "root " << root;
     }
 }
 
