@@ -30,3 +30,4 @@ add_executable(vistaloom
 target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
 
 include(${VISTALOOM_DIR}/tests/program/tests.cmake)
+include(${VISTALOOM_DIR}/tests/e2e/tests.cmake)

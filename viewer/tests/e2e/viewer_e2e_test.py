@@ -1,0 +1,135 @@
+"""vistaloom driven as a user drives it, in a private X server: names typed into the panel,
+"Create Rings" running the real stratoplot and cyclor, "2-ring" and "Load", a click on the third
+ring of the list, a drag, M, and the quit paths. The screen is checked against the places that
+the drawing GML file gives."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'program'))
+sys.path.insert(0, HERE)
+from suite_files import Drawing, read_rings  # noqa: E402
+from viewer_driver import (BACKGROUND, CREATE_RINGS, HEIGHT, LOAD, MARRIAGES_BOX, PROGRAMS, QUIT,  # noqa: E402
+                           SOCIETY_BOX, WIDTH, Viewer, is_dark, is_grey, is_red, near, network_shown)
+from xsession import XSession, wait_for_exit  # noqa: E402
+
+
+class ViewerEndToEndTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix='vistaloom-e2e-')
+        for name in ('society.txt', 'marriages.txt'):
+            shutil.copy(os.path.join(HERE, 'fixture', name), self.work)
+        self.xserver = XSession(WIDTH, HEIGHT)
+        self.viewer = Viewer(self.xserver, self.work)
+
+    def tearDown(self):
+        self.viewer.close()
+        self.xserver.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def test_create_load_select_pan_zoom_and_quit(self):
+        v = self.viewer
+        # "q" typed into a name goes to the box, not to the main window's keys.
+        v.type_into(SOCIETY_BOX, 'society.txtq')
+        v.key('BackSpace')
+        v.type_into(MARRIAGES_BOX, 'marriages.txt')
+        v.click(CREATE_RINGS)
+        v.choose_two_rings()
+        v.click(LOAD)
+        # The real programs ran on the typed names and the Load shows their output.
+        image = v.screen(network_shown)
+        self.assertIsNone(v.process.poll(), v.printed())
+        for name in ('qxv-gml-society.txt', 'a2c2-vis-society.txt'):
+            self.assertTrue(os.path.exists(os.path.join(self.work, name)), name)
+        printed = v.printed()
+        self.assertIn('qxv-gml-society.txt', printed)       # the layout builder's report
+        self.assertIn('akck-vis-society.txt', printed)      # the ring finder's report
+        drawing = Drawing(os.path.join(self.work, 'qxv-gml-society.txt'))
+        rings = read_rings(os.path.join(self.work, 'a2c2-vis-society.txt'))
+        self.assertGreaterEqual(len(rings), 3)
+        self.assertEqual(image.pixel(600, 600), BACKGROUND)
+
+        v.select_line(image, 2)
+        ring = rings[2]
+        last = ring['walk'][-1]
+        lx, ly = drawing.centre(last)
+        image = v.screen(lambda im: self.member_shows(im, drawing, last, 0, 0, 1))
+        self.check_ring(image, drawing, ring, 0, 0, 1)
+        # Nodes outside the ring stay light grey.
+        others = [n for n in drawing.nodes if n['label'] not in ring['walk']]
+        self.assertTrue(others)
+        self.assertTrue(any(near(image, n['x'], n['y'] + 2, is_grey, 1) for n in others))
+
+        # A drag of (40, 30) pixels moves the drawing five times as far; the texts stay.
+        v.drag((500, 500), (540, 530), lambda im: self.member_shows(im, drawing, last, 200, 150, 1))
+        image = v.screen()
+        self.check_ring(image, drawing, ring, 200, 150, 1)
+        self.assertEqual(image.pixel(int(lx), int(ly) + 2), BACKGROUND)
+        # The PATHS and RELATIVES rows, clear of the moved drawing.
+        self.assertTrue(self.text_in_rows(image, 36, 51))
+        self.assertTrue(self.text_in_rows(image, 61, 76))
+        self.assertFalse(self.text_in_rows(image, 53, 58))
+
+        # M zooms by 0.02 about the window's top left corner plus the pan.
+        v.key('M')
+        image = v.screen(lambda im: self.member_shows(im, drawing, last, 200, 150, 1.02))
+        self.check_ring(image, drawing, ring, 200, 150, 1.02)
+        self.check_panel(image)
+
+        v.key('q')
+        self.assertEqual(wait_for_exit(v.process), 0)
+
+    def test_quit_button_ends_with_status_zero(self):
+        self.viewer.click(QUIT)
+        self.assertEqual(wait_for_exit(self.viewer.process), 0)
+
+    # Checks on a screenshot; (dx, dy) is the pan in pixels and s the zoom factor.
+
+    def member_shows(self, image, drawing, label, dx, dy, s):
+        x, y = drawing.centre(label)
+        colour = (0, 0, 255)  # class "KK" of the fixture's last member
+        return near(image, dx + s * x, dy + s * (y + 2), lambda p: p == colour, 2)
+
+    def check_ring(self, image, drawing, ring, dx, dy, s):
+        def at(point):
+            return dx + s * point[0], dy + s * point[1]
+
+        # Every marriage of the ring in red.
+        for a, b in ring['marriages']:
+            (ax, ay), (bx, by) = at(drawing.centre(a)), at(drawing.centre(b))
+            self.assertTrue(any(near(image, ax + t * (bx - ax), ay + t * (by - ay), is_red)
+                                for t in (0.3, 0.4, 0.5, 0.6, 0.7)), (a, b))
+        # The chain edges between consecutive members in black.
+        walk = ring['walk']
+        chain_edges = [drawing.edge_between(a, b) for a, b in zip(walk, walk[1:])]
+        chain_edges = [e for e in chain_edges if e is not None]
+        self.assertTrue(chain_edges)
+        for e in chain_edges:
+            p, q = drawing.first_segment(e)
+            (px, py), (qx, qy) = at(p), at(q)
+            self.assertTrue(any(near(image, px + t * (qx - px), py + t * (qy - py), is_dark)
+                                for t in (0.4, 0.5, 0.6)), e)
+        # The last member in its class colour.
+        self.assertTrue(self.member_shows(image, drawing, walk[-1], dx, dy, s))
+
+    def check_panel(self, image):
+        for y in (2, HEIGHT // 2, HEIGHT - 2):
+            left = WIDTH - 1
+            while image.pixel(left, y) != BACKGROUND:
+                left -= 1
+            self.assertGreaterEqual(WIDTH - 1 - left, int(0.1579 * WIDTH))
+            self.assertLess(WIDTH - 1 - left, int(0.25 * WIDTH))
+
+    @staticmethod
+    def text_in_rows(image, top, bottom):
+        return any(is_dark(image.pixel(px, py)) for py in range(top, bottom + 1) for px in range(20, 220))
+
+
+if __name__ == '__main__':
+    for name in ('vistaloom', 'stratoplot', 'cyclor'):
+        PROGRAMS[name] = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
