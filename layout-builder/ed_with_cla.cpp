@@ -2,22 +2,25 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <unordered_map>
+
+#include "allocation.h"
+#include "digraph_reading.h"
+
+std::string failed_check_message(const char* condition, const std::string& where) {
+  return std::string("stratoplot: check failed: ") + condition + " (" + where + ")\n";
+}
 
 void stop_on_failed_check(const char* condition, const std::string& where) {
+  end_with_message(stderr, failed_check_message(condition, where));
+}
+
+void end_with_message(FILE* stream, const std::string& text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "stratoplot: check failed: %s (%s)\n", condition, where.c_str());
+  std::fputs(text.c_str(), stream);
   std::exit(EXIT_FAILURE);
 }
 
 namespace {
-
-const char* const kCountCheck = "fscanf (arq, \"%d \", &n) == 1";
-const char* const kRecordCheck =
-    "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, subcla, "
-    "&nasc, &morte) == 8";
-const char* const kQuoteCheck = "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL";
 
 struct society_record {
   int individuo = 0;
@@ -30,51 +33,87 @@ struct society_record {
   int morte = 0;
 };
 
-template <typename T>
-T* allocate(int n) {
-  T* block = new (std::nothrow) T[n];
-  if (block == nullptr) {
-    stop_on_failed_check("memory obtained", "digraph of " + std::to_string(n) + " individuals");
-  }
-  return block;
-}
+// One record layout of the society file: how a record is read, and the
+// condition named when it cannot be.
+struct record_layout {
+  bool (*read)(FILE* arq, society_record& r);
+  const char* check;
+};
 
-std::string file_place(const std::string& name) { return "file \"" + name + "\""; }
-
-std::string record_place(const std::string& name, int vertex) {
-  return file_place(name) + ", record " + std::to_string(vertex + 1);
-}
-
-// Reads one eight-field record; codes of any length are taken whole.
-bool read_record(FILE* arq, society_record& r) {
+// Eight fields; codes of any length are taken whole.
+bool read_record_with_cla(FILE* arq, society_record& r) {
   char* cla = nullptr;
   char* subcla = nullptr;
   const int fields = std::fscanf(arq, "%d %c %d %d %ms %ms %d %d ", &r.individuo, &r.sexo, &r.pai,
                                  &r.mae, &cla, &subcla, &r.nasc, &r.morte);
-  r.cla = cla != nullptr ? cla : "";
-  r.subcla = subcla != nullptr ? subcla : "";
-  std::free(cla);
-  std::free(subcla);
+  r.cla = take_code(cla);
+  r.subcla = take_code(subcla);
   return fields == 8;
 }
 
-// g, when given, is released before a stop.
-int read_count(FILE* arq, digraph* g, const std::string& name) {
-  int n = 0;
-  if (std::fscanf(arq, "%d ", &n) != 1) {
-    std::fclose(arq);
-    if (g != nullptr) DIGRAPHdestroy(g);
-    stop_on_failed_check(kCountCheck, file_place(name));
-  }
-  return n;
+// Four fields; the codes, birth and death keep their start values.
+bool read_record_without_cla(FILE* arq, society_record& r) {
+  return std::fscanf(arq, "%d %d %d %c ", &r.individuo, &r.pai, &r.mae, &r.sexo) == 4;
 }
 
-void read_record_or_stop(FILE* arq, digraph* g, society_record& r, const std::string& name, int i) {
-  if (!read_record(arq, r)) {
-    std::fclose(arq);
-    DIGRAPHdestroy(g);
-    stop_on_failed_check(kRecordCheck, record_place(name, i));
+const record_layout kWithCla{
+    read_record_with_cla,
+    "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, subcla, &nasc, "
+    "&morte) == 8"};
+const record_layout kWithoutCla{read_record_without_cla,
+                                "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4"};
+
+void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, society_record& r,
+                         const std::string& name, int i) {
+  if (!layout.read(arq, r)) stop_reading(arq, g, layout.check, item_place(name, "record", i + 1));
+}
+
+// Reads the file twice, so that a parent may stand anywhere in it.
+digraph* read_society(const std::string& name, const record_layout& layout) {
+  FILE* arq = open_or_stop(name);
+  const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
+  digraph* g = DIGRAPHinit(n);
+  society_record r;
+
+  // First pass: the individuals themselves.
+  for (int i = 0; i < n; ++i) {
+    read_record_or_stop(arq, g, layout, r, name, i);
+    g->vertex_id[i] = r.individuo;
+    g->vertex_sexo[i] = r.sexo;
+    g->vertex_cla[i] = r.cla;
+    g->vertex_subcla[i] = r.subcla;
+    g->vertex_nasc[i] = r.nasc;
+    g->vertex_morte[i] = r.morte;
+    stop_on_quoted_codes(arq, g, name, i);
   }
+
+  // Second pass: the arcs, each to the first vertex of the child's number.
+  std::rewind(arq);
+  read_count_or_stop(arq, g, name, kCountCheck);
+  const vertex_lookup vertex_of(g);
+  for (int i = 0; i < n; ++i) {
+    read_record_or_stop(arq, g, layout, r, name, i);
+    const int child = vertex_of(r.individuo);
+    const int father = r.pai == 0 ? -2 : vertex_of(r.pai);
+    const int mother = r.mae == 0 ? -2 : vertex_of(r.mae);
+    if (child == -1 || father == -1 || mother == -1) {
+      stop_on_unknown_individual(
+          arq, g, std::to_string(child) + " " + std::to_string(father) + " " + std::to_string(mother));
+    }
+    if (father != -2) DIGRAPHinsertA(g, father, child);
+    if (mother != -2) DIGRAPHinsertA(g, mother, child);
+  }
+  std::fclose(arq);
+  return g;
+}
+
+void stop_unless_vertices(const digraph* g, int v, int w, const char* operation) {
+  const auto is_vertex = [g](int x) { return 0 <= x && x < g->num_vertices; };
+  if (is_vertex(v) && is_vertex(w)) return;
+  stop_on_failed_check("0 <= v && v < num_vertices && 0 <= w && w < num_vertices",
+                       std::string(operation) + " of the arc " + std::to_string(v) + " -> " +
+                           std::to_string(w) + " in a digraph of " + std::to_string(g->num_vertices) +
+                           " vertices");
 }
 
 }  // namespace
@@ -84,20 +123,21 @@ digraph* DIGRAPHinit(int n) {
   g->num_vertices = n;
   g->num_arcs = 0;
   if (n <= 0) return g;
+  const std::string what = "digraph of " + std::to_string(n) + " individuals";
   // One zeroed block for the n-by-n matrix: calloc checks the size product,
   // and untouched pages cost no memory.
   int* cells = static_cast<int*>(std::calloc(static_cast<size_t>(n) * static_cast<size_t>(n), sizeof(int)));
   if (cells == nullptr) {
     stop_on_failed_check("memory obtained", "adjacency matrix of " + std::to_string(n) + " individuals");
   }
-  g->adj = allocate<int*>(n);
+  g->adj = allocate_or_stop<int*>(n, what);
   for (int i = 0; i < n; ++i) g->adj[i] = cells + static_cast<size_t>(i) * static_cast<size_t>(n);
-  g->vertex_id = allocate<int>(n);
-  g->vertex_sexo = allocate<char>(n);
-  g->vertex_cla = allocate<std::string>(n);
-  g->vertex_subcla = allocate<std::string>(n);
-  g->vertex_nasc = allocate<int>(n);
-  g->vertex_morte = allocate<int>(n);
+  g->vertex_id = allocate_or_stop<int>(n, what);
+  g->vertex_sexo = allocate_or_stop<char>(n, what);
+  g->vertex_cla = allocate_or_stop<std::string>(n, what);
+  g->vertex_subcla = allocate_or_stop<std::string>(n, what);
+  g->vertex_nasc = allocate_or_stop<int>(n, what);
+  g->vertex_morte = allocate_or_stop<int>(n, what);
   return g;
 }
 
@@ -123,60 +163,19 @@ int find_id(const digraph* g, int id) {
 }
 
 void DIGRAPHinsertA(digraph* g, int v, int w) {
+  stop_unless_vertices(g, v, w, "DIGRAPHinsertA");
   if (v == w || g->adj[v][w] == 1) return;
   g->adj[v][w] = 1;
   ++g->num_arcs;
 }
 
-digraph* DIGRAPHcreate_with_cla(const std::string& name) {
-  FILE* arq = std::fopen(name.c_str(), "r");
-  if (arq == nullptr) stop_on_failed_check("arq != NULL", file_place(name));
-
-  const int n = read_count(arq, nullptr, name);
-  digraph* g = DIGRAPHinit(n);
-  society_record r;
-
-  // First pass: the individuals themselves; the first vertex of each number
-  // is the one that every lookup finds.
-  std::unordered_map<int, int> first_vertex;
-  if (n > 0) first_vertex.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    read_record_or_stop(arq, g, r, name, i);
-    if (r.cla.find('"') != std::string::npos || r.subcla.find('"') != std::string::npos) {
-      std::fclose(arq);
-      DIGRAPHdestroy(g);
-      stop_on_failed_check(kQuoteCheck, record_place(name, i));
-    }
-    g->vertex_id[i] = r.individuo;
-    g->vertex_sexo[i] = r.sexo;
-    g->vertex_cla[i] = r.cla;
-    g->vertex_subcla[i] = r.subcla;
-    g->vertex_nasc[i] = r.nasc;
-    g->vertex_morte[i] = r.morte;
-    first_vertex.emplace(r.individuo, i);
-  }
-
-  // Second pass: the arcs, so that a parent may stand anywhere in the file.
-  std::rewind(arq);
-  read_count(arq, g, name);
-  const auto vertex_of = [&first_vertex](int number) {
-    const auto found = first_vertex.find(number);
-    return found == first_vertex.end() ? -1 : found->second;
-  };
-  for (int i = 0; i < n; ++i) {
-    read_record_or_stop(arq, g, r, name, i);
-    const int child = vertex_of(r.individuo);
-    const int father = r.pai == 0 ? -2 : vertex_of(r.pai);
-    const int mother = r.mae == 0 ? -2 : vertex_of(r.mae);
-    if (child == -1 || father == -1 || mother == -1) {
-      std::printf("%d %d %d ERRO na montagem do Grafo.\n", child, father, mother);
-      std::fclose(arq);
-      DIGRAPHdestroy(g);
-      std::exit(EXIT_FAILURE);
-    }
-    if (father != -2) DIGRAPHinsertA(g, father, child);
-    if (mother != -2) DIGRAPHinsertA(g, mother, child);
-  }
-  std::fclose(arq);
-  return g;
+void DIGRAPHremoveA(digraph* g, int v, int w) {
+  stop_unless_vertices(g, v, w, "DIGRAPHremoveA");
+  if (g->adj[v][w] != 1) return;
+  g->adj[v][w] = 0;
+  --g->num_arcs;
 }
+
+digraph* DIGRAPHcreate_with_cla(const std::string& name) { return read_society(name, kWithCla); }
+
+digraph* DIGRAPHcreate(const std::string& name) { return read_society(name, kWithoutCla); }

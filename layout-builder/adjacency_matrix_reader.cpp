@@ -1,0 +1,31 @@
+// Numbers and genders, then the adjacency matrix, from a fixed file name.
+#include <cstdio>
+
+#include "digraph_reading.h"
+#include "ed_with_cla.h"
+
+namespace {
+const char* const kGraphFailure = "Erro na leitura do arquivo grafo.\n";
+const char* const kMatrixFailure = "Erro na leitura do arquivo grafo.in.\n";
+}  // namespace
+
+digraph* DIGRAPHcosangcreate() {
+  FILE* arq = open_or_stop("grafo_adjacencia.in");
+  int n = 0;
+  if (std::fscanf(arq, "%d ", &n) != 1) stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+  digraph* g = DIGRAPHinit(n);
+  for (int i = 0; i < n; ++i) {
+    if (std::fscanf(arq, "%d %c ", &g->vertex_id[i], &g->vertex_sexo[i]) != 2) {
+      stop_reading_with_message(arq, g, stderr, kGraphFailure);
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      int value = 0;
+      if (std::fscanf(arq, "%d ", &value) != 1) stop_reading_with_message(arq, g, stderr, kMatrixFailure);
+      if (value == 1) DIGRAPHinsertA(g, i, j);  // nothing on the diagonal
+    }
+  }
+  std::fclose(arq);
+  return g;
+}

@@ -1,0 +1,20 @@
+// Arrays whose memory is checked: the program stops when it cannot get them.
+#ifndef ALLOCATION_H
+#define ALLOCATION_H
+
+#include <cstddef>
+#include <new>
+#include <string>
+
+#include "ed_with_cla.h"
+
+// n value-initialised items (ints 0, strings empty); stops the program naming
+// what the memory was for when it cannot be obtained.
+template <typename T>
+T* allocate_or_stop(std::size_t n, const std::string& what) {
+  T* block = new (std::nothrow) T[n]();
+  if (block == nullptr) stop_on_failed_check("memory obtained", what);
+  return block;
+}
+
+#endif

@@ -1,0 +1,62 @@
+#include "digraph_reading.h"
+
+#include <cstdlib>
+
+const char* const kCountCheck = "fscanf (arq, \"%d \", &n) == 1";
+
+std::string file_place(const std::string& name) { return "file \"" + name + "\""; }
+
+std::string item_place(const std::string& name, const char* item, int index) {
+  return file_place(name) + ", " + item + " " + std::to_string(index);
+}
+
+FILE* open_or_stop(const std::string& name) {
+  FILE* arq = std::fopen(name.c_str(), "r");
+  if (arq == nullptr) stop_on_failed_check("arq != NULL", file_place(name));
+  return arq;
+}
+
+void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text) {
+  std::fclose(arq);
+  if (g != nullptr) DIGRAPHdestroy(g);
+  end_with_message(stream, text);
+}
+
+void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where) {
+  stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where));
+}
+
+int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check) {
+  int n = 0;
+  if (std::fscanf(arq, "%d ", &n) != 1) stop_reading(arq, g, check, file_place(name));
+  return n;
+}
+
+void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices) {
+  stop_reading_with_message(arq, g, stdout, vertices + " ERRO na montagem do Grafo.\n");
+}
+
+std::string take_code(char* code) {
+  std::string text = code != nullptr ? code : "";
+  std::free(code);
+  return text;
+}
+
+void stop_on_quoted_codes(FILE* arq, digraph* g, const std::string& name, int i) {
+  if (g->vertex_cla[i].find('"') == std::string::npos && g->vertex_subcla[i].find('"') == std::string::npos) {
+    return;
+  }
+  stop_reading(arq, g, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
+               item_place(name, "record", i + 1));
+}
+
+vertex_lookup::vertex_lookup(const digraph* g) {
+  if (g->num_vertices <= 0) return;
+  first_vertex_.reserve(static_cast<size_t>(g->num_vertices));
+  for (int v = 0; v < g->num_vertices; ++v) first_vertex_.emplace(g->vertex_id[v], v);
+}
+
+int vertex_lookup::operator()(int number) const {
+  const auto found = first_vertex_.find(number);
+  return found == first_vertex_.end() ? -1 : found->second;
+}

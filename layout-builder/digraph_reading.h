@@ -1,0 +1,44 @@
+// Steps shared by the digraph readers. Every stop first closes the file and
+// releases the digraph being built, when there is one.
+#ifndef DIGRAPH_READING_H
+#define DIGRAPH_READING_H
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+#include "ed_with_cla.h"
+
+extern const char* const kCountCheck;  // the count n unreadable
+
+std::string file_place(const std::string& name);
+// The place of the 1-based item of one kind ("record", "pair") in the file.
+std::string item_place(const std::string& name, const char* item, int index);
+
+// Opens the file for reading as text, or stops.
+FILE* open_or_stop(const std::string& name);
+// Closes the file, releases g (when given), writes text to stream and ends the program.
+[[noreturn]] void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text);
+// The same with the message of a failed check.
+[[noreturn]] void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where);
+// Reads one count with "%d ", or stops naming check.
+int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check);
+// Writes "VERTICES ERRO na montagem do Grafo." on standard output and stops.
+[[noreturn]] void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices);
+
+// A code read with %ms, taken whole; the buffer is released.
+std::string take_code(char* code);
+// Stops when a code of vertex i holds a double quote, which would break the GML text.
+void stop_on_quoted_codes(FILE* arq, digraph* g, const std::string& name, int i);
+
+// The first vertex of each individual number, as find_id gives it, in constant time.
+class vertex_lookup {
+ public:
+  explicit vertex_lookup(const digraph* g);
+  int operator()(int number) const;
+
+ private:
+  std::unordered_map<int, int> first_vertex_;
+};
+
+#endif

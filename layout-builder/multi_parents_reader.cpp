@@ -1,0 +1,51 @@
+// Individuals, then explicit parent and child pairs.
+#include <cstdio>
+
+#include "digraph_reading.h"
+#include "ed_with_cla.h"
+
+namespace {
+
+const char* const kIndividualCheck =
+    "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6";
+const char* const kPairCountCheck = "fscanf (arq, \"%d \", &m) == 1";
+const char* const kPairCheck = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2";
+
+// Six fields into vertex i; codes of any length are taken whole.
+void read_individual_or_stop(FILE* arq, digraph* g, const std::string& name, int i) {
+  char* cla = nullptr;
+  char* subcla = nullptr;
+  const int fields = std::fscanf(arq, "%d %c %ms %ms %d %d ", &g->vertex_id[i], &g->vertex_sexo[i], &cla,
+                                 &subcla, &g->vertex_nasc[i], &g->vertex_morte[i]);
+  g->vertex_cla[i] = take_code(cla);
+  g->vertex_subcla[i] = take_code(subcla);
+  if (fields != 6) stop_reading(arq, g, kIndividualCheck, item_place(name, "record", i + 1));
+  stop_on_quoted_codes(arq, g, name, i);
+}
+
+}  // namespace
+
+digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name) {
+  FILE* arq = open_or_stop(name);
+  const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
+  digraph* g = DIGRAPHinit(n);
+  for (int i = 0; i < n; ++i) read_individual_or_stop(arq, g, name, i);
+
+  const int m = read_count_or_stop(arq, g, name, kPairCountCheck);
+  const vertex_lookup vertex_of(g);
+  for (int k = 0; k < m; ++k) {
+    int pai = 0;
+    int individuo = 0;
+    if (std::fscanf(arq, "%d %d ", &pai, &individuo) != 2) {
+      stop_reading(arq, g, kPairCheck, item_place(name, "pair", k + 1));
+    }
+    const int child = vertex_of(individuo);
+    const int parent = vertex_of(pai);
+    if (child == -1 || parent == -1) {
+      stop_on_unknown_individual(arq, g, std::to_string(child) + " " + std::to_string(parent));
+    }
+    DIGRAPHinsertA(g, parent, child);  // nothing for a pair naming one vertex twice
+  }
+  std::fclose(arq);
+  return g;
+}

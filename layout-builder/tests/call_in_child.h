@@ -1,0 +1,26 @@
+// Runs one call in a child process, as if it were the whole program, so that
+// calls which end the program can be checked like a program run.
+#ifndef CALL_IN_CHILD_H
+#define CALL_IN_CHILD_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stratoplot_run.h"
+
+// The child's exit status (0 when the call returns) and its console text.
+run_result call_in_child(const std::function<void()>& call);
+
+// A call that must end the program with status 1 and exactly this console text.
+struct stop_case {
+  std::string name;
+  std::function<void()> call;
+  std::string out;
+  std::string err;
+};
+
+// Checks every case, each under its name.
+void expect_stops(const std::vector<stop_case>& cases);
+
+#endif
