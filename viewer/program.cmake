@@ -15,18 +15,19 @@ add_library(vistaloom_core STATIC
 target_include_directories(vistaloom_core PUBLIC ${VISTALOOM_DIR}/include)
 target_link_libraries(vistaloom_core PUBLIC viewer_models)
 
-# Drawing and navigation: GL and GLUT calls only, so tests can link them against a recorder.
-add_library(vistaloom_draw OBJECT
+# The window's callbacks and drawing routines. They call GL and GLUT but are linked without
+# them here, so that tests can link them against a recorder of those calls.
+add_library(vistaloom_callbacks OBJECT
   ${VISTALOOM_DIR}/src/render.cpp
   ${VISTALOOM_DIR}/src/navigation.cpp
-  ${VISTALOOM_DIR}/src/drawing_routines.cpp)
-target_link_libraries(vistaloom_draw PUBLIC vistaloom_core)
+  ${VISTALOOM_DIR}/src/drawing_routines.cpp
+  ${VISTALOOM_DIR}/src/panel_commands.cpp)
+target_link_libraries(vistaloom_callbacks PUBLIC vistaloom_core glui_core)
 
 add_executable(vistaloom
   ${VISTALOOM_DIR}/main.cpp
   ${VISTALOOM_DIR}/src/window_gml.cpp
-  ${VISTALOOM_DIR}/src/panel_commands.cpp
-  $<TARGET_OBJECTS:vistaloom_draw>)
+  $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
 
 include(${VISTALOOM_DIR}/tests/program/tests.cmake)

@@ -7,6 +7,15 @@
 #include "ring_list.h"
 #include "window_gml.h"
 
+GLUI* glui = nullptr;
+GLUI_Panel* panelText = nullptr;
+GLUI_EditText* edit_graph = nullptr;
+GLUI_EditText* edit_rings = nullptr;
+GLUI_Panel* panelButton = nullptr;
+char string_list[3][20];
+GLUI_Panel* panel = nullptr;
+GLUI_List* list = nullptr;
+
 namespace {
 
 int fill_ring_list(int kind)

@@ -7,15 +7,6 @@
 #include "navigation.h"
 #include "render.h"
 
-GLUI* glui = nullptr;
-GLUI_Panel* panelText = nullptr;
-GLUI_EditText* edit_graph = nullptr;
-GLUI_EditText* edit_rings = nullptr;
-GLUI_Panel* panelButton = nullptr;
-char string_list[3][20];
-GLUI_Panel* panel = nullptr;
-GLUI_List* list = nullptr;
-
 namespace {
 
 const char* const help_line = "Select the window and press Q or q to exit; M to zoom +; m to zoom -.";

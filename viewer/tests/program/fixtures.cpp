@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "viewer_state.h"
 
@@ -103,6 +104,44 @@ ring_gml& add_ring(const std::vector<int>& walk)
     R->path = new std::vector<int>(walk);
     VR_draw->push_back(R);
     return *R;
+}
+
+scoped_cwd::scoped_cwd(const std::string& path) : old_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(path);
+}
+
+scoped_cwd::~scoped_cwd()
+{
+    std::filesystem::current_path(old_);
+}
+
+void write_program(const temp_dir& dir, const std::string& name, const std::string& text)
+{
+    std::filesystem::permissions(dir.write(name, text), std::filesystem::perms::owner_all);
+}
+
+std::string logging_script(const std::string& name)
+{
+    return "#!/bin/sh\n"
+           "printf '%s %s\\n' '" + name + "' \"$#\" >> calls.log\n"
+           "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> calls.log; done\n";
+}
+
+std::string captured_stdout(const std::function<void()>& run)
+{
+    testing::internal::CaptureStdout();
+    run();
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 void viewer_test::TearDown()

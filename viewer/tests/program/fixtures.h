@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,31 @@ void load_drawing(const temp_dir& dir, const std::string& gml);
 
 // Appends to VR_draw (created when null) a new ring with every field -1 and the given walk.
 ring_gml& add_ring(const std::vector<int>& walk);
+
+// Makes `path` the working folder until the end of the scope.
+class scoped_cwd {
+public:
+    explicit scoped_cwd(const std::string& path);
+    ~scoped_cwd();
+    scoped_cwd(const scoped_cwd&) = delete;
+    scoped_cwd& operator=(const scoped_cwd&) = delete;
+
+private:
+    std::string old_;
+};
+
+// Writes an executable file into the folder.
+void write_program(const temp_dir& dir, const std::string& name, const std::string& text);
+
+// A stand-in program (shell script) that appends to "calls.log" in its working folder its name,
+// its argument count and each argument in brackets, one per line.
+std::string logging_script(const std::string& name);
+
+// What `run` writes on standard output.
+std::string captured_stdout(const std::function<void()>& run);
+
+// The whole content of a file; "" when it cannot be read.
+std::string read_file(const std::string& path);
 
 // Base of the tests that use the viewer's shared state: leaves it empty after each test.
 class viewer_test : public ::testing::Test {

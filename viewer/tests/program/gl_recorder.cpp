@@ -77,6 +77,7 @@ void glutBitmapCharacter(void* font, int c)
 }
 
 void glutSwapBuffers() { call("glutSwapBuffers"); }
+void glutSetWindow(int window) { call("glutSetWindow", {static_cast<double>(window)}); }
 void glutPostRedisplay() { ++gl.redisplays; }
 void glutDestroyWindow(int window) { gl.destroyed_window = window; }
 

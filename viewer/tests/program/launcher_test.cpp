@@ -3,9 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -16,56 +13,23 @@
 
 namespace {
 
-// A stand-in program that logs its name, its argument count and each argument in brackets.
-std::string logging_script(const std::string& name)
-{
-    return "#!/bin/sh\n"
-           "printf '%s %s\\n' '" + name + "' \"$#\" >> calls.log\n"
-           "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> calls.log; done\n";
-}
-
-// Runs each test in a fresh working folder holding the stand-ins, with PATH set to `bin`.
+// Runs each test in a fresh working folder holding the stand-ins, with PATH set to its `bin`.
 class launcher_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(getcwd(old_cwd, sizeof old_cwd), nullptr);
-        ASSERT_EQ(chdir(dir.path().c_str()), 0);
-        ASSERT_EQ(mkdir("bin", 0755), 0);
+        ASSERT_EQ(mkdir(dir.file("bin").c_str(), 0755), 0);
         const char* path = std::getenv("PATH");
         old_path = path != nullptr ? path : "";
-        setenv("PATH", (dir.path() + "/bin").c_str(), 1);
+        setenv("PATH", dir.file("bin").c_str(), 1);
     }
-    void TearDown() override
-    {
-        setenv("PATH", old_path.c_str(), 1);
-        ASSERT_EQ(chdir(old_cwd), 0);
-    }
+    void TearDown() override { setenv("PATH", old_path.c_str(), 1); }
 
-    void program(const std::string& file, const std::string& text)
-    {
-        dir.write(file, text);
-        chmod(dir.file(file).c_str(), 0755);
-    }
-
-    std::string calls()
-    {
-        std::ifstream in(dir.file("calls.log"));
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::string captured(const std::function<void()>& run)
-    {
-        testing::internal::CaptureStdout();
-        run();
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
-    }
+    void program(const std::string& file, const std::string& text) { write_program(dir, file, text); }
+    std::string calls() { return read_file(dir.file("calls.log")); }
 
     temp_dir dir;
-    char old_cwd[4096];
+    scoped_cwd cwd{dir.path()};
     std::string old_path;
 };
 
@@ -76,7 +40,7 @@ TEST_F(launcher_test, create_rings_runs_stratoplot_then_cyclor_with_names_as_typ
     program("stratoplot", logging_script("stratoplot"));
     program("cyclor", logging_script("cyclor"));
     const char* society = "my \"soc\"; rm -rf * 'x' $HOME.txt";
-    EXPECT_EQ(captured([&] { run_layout_and_rings(society, ""); }), "");
+    EXPECT_EQ(captured_stdout([&] { run_layout_and_rings(society, ""); }), "");
     EXPECT_EQ(calls(), std::string("stratoplot 1\n[") + society + "]\ncyclor 2\n[" + society + "]\n[]\n");
 }
 
@@ -93,7 +57,7 @@ TEST_F(launcher_test, a_program_that_cannot_start_is_reported_and_the_next_one_r
 {
     program("cyclor", logging_script("cyclor"));
     dir.write("bin/stratoplot", "not executable");
-    EXPECT_EQ(captured([] { run_layout_and_rings("s", "m"); }),
+    EXPECT_EQ(captured_stdout([] { run_layout_and_rings("s", "m"); }),
               "Error: cannot start stratoplot: No such file or directory\n");
     EXPECT_EQ(calls(), "cyclor 2\n[s]\n[m]\n");
 }
@@ -101,7 +65,7 @@ TEST_F(launcher_test, a_program_that_cannot_start_is_reported_and_the_next_one_r
 TEST_F(launcher_test, no_command_interpreter_runs_a_file_without_interpreter_line)
 {
     program("stratoplot", "touch ran-by-a-shell\n");
-    EXPECT_EQ(captured([] { EXPECT_FALSE(run_program("stratoplot", {"s"})); }),
+    EXPECT_EQ(captured_stdout([] { EXPECT_FALSE(run_program("stratoplot", {"s"})); }),
               "Error: cannot start stratoplot: Exec format error\n");
     EXPECT_NE(access("ran-by-a-shell", F_OK), 0);
 }
@@ -109,7 +73,7 @@ TEST_F(launcher_test, no_command_interpreter_runs_a_file_without_interpreter_lin
 TEST_F(launcher_test, output_written_before_the_child_comes_first)
 {
     program("stratoplot", "#!/bin/sh\nprintf 'child'\n");
-    EXPECT_EQ(captured([] {
+    EXPECT_EQ(captured_stdout([] {
                   std::printf("viewer ");
                   EXPECT_TRUE(run_program("stratoplot", {}));
                   std::printf(" again");

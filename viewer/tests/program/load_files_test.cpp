@@ -20,18 +20,15 @@ protected:
     // Runs a Load of the two named files of the folder and returns what it printed.
     std::string load(const std::string& graph, const std::string& rings, load_result expected = load_result::done)
     {
-        graph_name = dir.file(graph);
-        testing::internal::CaptureStdout();
-        const load_result result = load_files(graph_name.data(), dir.file(rings).c_str());
-        std::fflush(stdout);
-        std::string out = testing::internal::GetCapturedStdout();
+        std::string graph_name = dir.file(graph);
+        load_result result;
+        const std::string out =
+            captured_stdout([&] { result = load_files(graph_name.data(), dir.file(rings).c_str()); });
         EXPECT_EQ(result, expected);
         return out;
     }
 
     void write_example_drawing() { dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges())); }
-
-    std::string graph_name;
 };
 
 std::vector<int> walk_of(int ring)

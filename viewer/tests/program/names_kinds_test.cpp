@@ -59,10 +59,7 @@ TEST(load_names, longest_society_name_fits_and_one_more_is_refused)
     std::strcpy(graph, "old graph");
     std::strcpy(rings, "old rings");
     const std::string too_long(141, 's');
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(load_names(too_long.c_str(), 0, graph, rings, sizeof graph));
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(captured_stdout([&] { EXPECT_FALSE(load_names(too_long.c_str(), 0, graph, rings, sizeof graph)); }),
               "Error: society name too long: at most 140 characters.\n");
     EXPECT_STREQ(graph, "old graph");
     EXPECT_STREQ(rings, "old rings");

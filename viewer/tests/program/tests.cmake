@@ -12,15 +12,16 @@ add_executable(vistaloom_core_tests
 target_link_libraries(vistaloom_core_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
 gtest_discover_tests(vistaloom_core_tests TEST_PREFIX vistaloom.)
 
-# The drawing code linked against the recorder instead of GL and GLUT.
-add_executable(vistaloom_draw_tests
+# The callbacks linked against the recorder instead of GL and GLUT.
+add_executable(vistaloom_callback_tests
   ${PROGRAM_TESTS_DIR}/gl_recorder.cpp
   ${PROGRAM_TESTS_DIR}/render_test.cpp
   ${PROGRAM_TESTS_DIR}/navigation_test.cpp
   ${PROGRAM_TESTS_DIR}/drawing_routines_test.cpp
-  $<TARGET_OBJECTS:vistaloom_draw>)
-target_link_libraries(vistaloom_draw_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
-gtest_discover_tests(vistaloom_draw_tests TEST_PREFIX vistaloom.draw.)
+  ${PROGRAM_TESTS_DIR}/panel_commands_test.cpp
+  $<TARGET_OBJECTS:vistaloom_callbacks>)
+target_link_libraries(vistaloom_callback_tests PRIVATE vistaloom_test_fixtures glui_core GTest::gtest_main)
+gtest_discover_tests(vistaloom_callback_tests TEST_PREFIX vistaloom.)
 
 # The real window under a private Xvfb. Mesa and X libraries keep memory until exit,
 # so leak detection is off for the tests that open a window.

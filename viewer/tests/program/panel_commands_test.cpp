@@ -1,0 +1,194 @@
+// The panel commands on a display-free panel: Load, the ring list, "Create Rings" and "Quit".
+#include <gtest/gtest.h>
+
+#include <GL/glui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "fixtures.h"
+#include "gl_recorder.h"
+#include "window_gml.h"
+
+namespace {
+
+// Collects the texts that the panel draws.
+class text_painter : public glui_detail::Painter {
+public:
+    void fill(int, int, int, int, glui_detail::Tone) override {}
+    void line(int, int, int, int, glui_detail::Tone) override {}
+    void text(int, int, const char* s, std::size_t n, glui_detail::Tone) override { texts.emplace_back(s, n); }
+    std::vector<std::string> texts;
+};
+
+const char* const two_rings =
+    "A2C2\n"
+    "5 - 4 6 - 3\ns1 1 u 5 v 6 s2 2 x 3 y 4\n0005 0001 0006 0003 0002 0004 \n"
+    "5 - 4 6 - 3\ns1 2 u 5 v 6 s2 1 x 3 y 4\n0005 0002 0006 0003 0001 0004 \n"
+    "5 - 4 6 - 3\ns1 2 u 5 v 6 s2 2 x 3 y 4\n0005 0002 0006 0003 0002 0004 \n";
+
+class panel_commands_test : public viewer_test {
+protected:
+    void SetUp() override
+    {
+        gl.clear();
+        glui = &g;
+        panel = g.add_panel("", GLUI_PANEL_EMBOSSED);
+        list = new GLUI_List(panel, true, ID_RING_LIST, control_cb);
+        path_society = society;
+        path_marriages = marriages;
+        path_graph = graph;
+        path_rings = rings;
+        window_width = 2000;  // the list, 0.1474 of it, shows whole lines
+        window_height = 800;
+        id_window_glut = 1;
+        wedding = -1;
+        curr_string = 1;
+        std::strcpy(society, "s");
+        dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges()));
+        dir.write("a2c2-vis-s", two_rings);
+    }
+
+    void TearDown() override
+    {
+        glui = nullptr;
+        panel = nullptr;
+        list = nullptr;
+        path_society = path_marriages = path_graph = path_rings = nullptr;
+        viewer_test::TearDown();
+    }
+
+    std::string command(int id)
+    {
+        return captured_stdout([id] { control_cb(id); });
+    }
+
+    std::vector<std::string> panel_texts()
+    {
+        text_painter p;
+        g.draw(p);
+        return p.texts;
+    }
+
+    bool shows(const std::string& text)
+    {
+        const std::vector<std::string> texts = panel_texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // The lines that the ring list shows.
+    std::vector<std::string> list_lines()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& t : panel_texts())
+            if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t.find(": -(") != std::string::npos)
+                lines.push_back(t);
+        return lines;
+    }
+
+    bool redisplayed() { return std::count(gl.calls.begin(), gl.calls.end(), "glutSetWindow 1") == 1; }
+
+    GLUI g;
+    char society[NAME_SIZE] = {}, marriages[NAME_SIZE] = {}, graph[NAME_SIZE] = {}, rings[NAME_SIZE] = {};
+    scoped_cwd cwd{dir.path()};
+};
+
+} // namespace
+
+TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the_first_ring)
+{
+    pos_x = 9;
+    scale = 3;
+    EXPECT_EQ(command(ID_LOAD), "");
+    EXPECT_STREQ(path_graph, "qxv-gml-s");
+    EXPECT_STREQ(path_rings, "a2c2-vis-s");
+    EXPECT_EQ(list_lines(), (std::vector<std::string>{"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]",
+                                                      "3: -(5 6)-(3 4)-[2 2]"}));
+    EXPECT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
+    EXPECT_EQ(size_list, 3);
+    EXPECT_EQ(wedding, 0);
+    EXPECT_EQ(axcx, 2);
+    EXPECT_EQ(pos_x, 0.0);
+    EXPECT_EQ(scale, 1.0);
+    EXPECT_EQ(dif_y, 800.0);
+    EXPECT_TRUE(redisplayed());
+}
+
+TEST_F(panel_commands_test, a_click_on_the_third_line_selects_the_third_ring)
+{
+    command(ID_LOAD);
+    gl.clear();
+    list_lines();  // lays the panel out
+    const int x = list->left() + 10;
+    const int y = list->top() + 2 + 2 * 15 + 7;
+    g.mouse_event(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+    g.mouse_event(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
+    EXPECT_EQ(wedding, 2);
+    EXPECT_TRUE(redisplayed());
+}
+
+TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_keeps_the_rest)
+{
+    command(ID_LOAD);
+    wedding = 2;
+    gl.clear();
+    std::remove(dir.file("a2c2-vis-s").c_str());
+    EXPECT_EQ(command(ID_LOAD), "Error axcx == 0\n");
+    EXPECT_TRUE(list_lines().empty());
+    EXPECT_EQ(size_list, 0);
+    EXPECT_EQ(VR_draw, nullptr);
+    EXPECT_EQ(wedding, 2);
+    EXPECT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
+    EXPECT_FALSE(redisplayed());
+}
+
+TEST_F(panel_commands_test, a_society_name_too_long_for_its_file_names_changes_nothing)
+{
+    command(ID_LOAD);
+    gl.clear();
+    pos_x = 9;
+    std::memset(society, 's', 141);
+    EXPECT_EQ(command(ID_LOAD), "Error: society name too long: at most 140 characters.\n");
+    EXPECT_STREQ(path_graph, "qxv-gml-s");
+    EXPECT_EQ(list_lines().size(), 3u);
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ(VR_draw->size(), 3u);
+    EXPECT_EQ(G_draw.num_nodes, 6);
+    EXPECT_EQ(pos_x, 9.0);
+    EXPECT_FALSE(redisplayed());
+}
+
+TEST_F(panel_commands_test, an_a1c1_ring_outside_the_drawing_abandons_the_load)
+{
+    command(ID_LOAD);
+    gl.clear();
+    curr_string = 0;
+    dir.write("a1c1-vis-s", "A1C1\n7 - 6\ns1 1 u 7 v 6\n0007 0001 0006 \n");
+    EXPECT_EQ(command(ID_LOAD), "Erro no create_glui_A1C1\n.");
+    EXPECT_TRUE(list_lines().empty());
+    EXPECT_EQ(VR_draw, nullptr);
+    EXPECT_EQ(G_draw.num_nodes, 0);
+    EXPECT_EQ(wedding, 0);
+    EXPECT_TRUE(redisplayed());
+}
+
+TEST_F(panel_commands_test, create_rings_runs_both_programs_on_the_typed_names)
+{
+    write_program(dir, "stratoplot", logging_script("stratoplot"));
+    write_program(dir, "cyclor", logging_script("cyclor"));
+    std::strcpy(society, "a society; 'x'");
+    std::strcpy(marriages, "m \"y\"");
+    pos_x = 9;
+    EXPECT_EQ(command(ID_CREATE_RINGS), "");
+    EXPECT_EQ(read_file(dir.file("calls.log")), "stratoplot 1\n[a society; 'x']\ncyclor 2\n[a society; 'x']\n[m \"y\"]\n");
+    EXPECT_EQ(pos_x, 0.0);
+    EXPECT_FALSE(redisplayed());
+}
+
+TEST_F(panel_commands_test, quit_ends_with_status_zero)
+{
+    command(ID_LOAD);
+    EXPECT_EXIT(control_cb(ID_QUIT), testing::ExitedWithCode(0), "");
+}
