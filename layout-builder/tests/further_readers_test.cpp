@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "call_in_child.h"
+#include "digraph_arcs.h"
 #include "ed_with_cla.h"
 
 namespace {
 
 const std::string kFailed = "stratoplot: check failed: ";
-
-std::vector<std::pair<int, int>> arcs_of(const digraph* g) {
-  std::vector<std::pair<int, int>> arcs;
-  for (int p = 0; p < g->num_vertices; ++p) {
-    for (int c = 0; c < g->num_vertices; ++c) {
-      if (g->adj[p][c] != 0) arcs.emplace_back(p, c);
-    }
-  }
-  return arcs;
-}
 
 std::string place(const scratch_folder& folder, const std::string& name, const std::string& item = "") {
   return "(file \"" + folder.path(name) + "\"" + (item.empty() ? "" : ", " + item) + ")\n";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "digraph_arcs.h"
 #include "ed_with_cla.h"
 #include "first_gml.h"
 #include "stratoplot_run.h"
@@ -11,16 +12,6 @@
 namespace {
 
 std::string fixture(const std::string& name) { return std::string(STRATOPLOT_FIXTURES) + "/" + name; }
-
-std::vector<std::pair<int, int>> arcs_of(const digraph* g) {
-  std::vector<std::pair<int, int>> arcs;
-  for (int p = 0; p < g->num_vertices; ++p) {
-    for (int c = 0; c < g->num_vertices; ++c) {
-      if (g->adj[p][c] != 0) arcs.emplace_back(p, c);
-    }
-  }
-  return arcs;
-}
 
 TEST(society_reader, reads_fields_across_blanks_tabs_and_crlf_with_parents_listed_later) {
   digraph* g = DIGRAPHcreate_with_cla(fixture("family.txt"));
