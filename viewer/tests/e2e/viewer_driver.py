@@ -5,7 +5,6 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'program'))
-from xsession import wait_for_exit  # noqa: E402,F401
 
 PROGRAMS = {}  # vistaloom, stratoplot, cyclor: set from the command line
 WIDTH, HEIGHT = 1280, 800
