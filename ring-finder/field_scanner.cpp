@@ -71,3 +71,18 @@ bool field_scanner::read_token(std::string& value)
     value.assign(text_, start, pos_ - start);
     return pos_ > start;
 }
+
+int field_scanner::read_count_or_stop(const char* condition, const char* letter, const std::string& name)
+{
+    int value;
+    if (!read_int(value))
+        fail_check(condition, name);
+    check_count(value, letter, name);
+    return value;
+}
+
+void field_scanner::check_count(int value, const char* letter, const std::string& name)
+{
+    if (value < 0)
+        fail_check(std::string(letter) + " >= 0", name + ": count " + std::to_string(value));
+}

@@ -19,6 +19,12 @@ public:
     // A token of non-blank characters of any length.
     bool read_token(std::string& value);
 
+    // A count of the file `name`: stops naming `condition` when it cannot be read, and
+    // "<letter> >= 0" when it is negative.
+    int read_count_or_stop(const char* condition, const char* letter, const std::string& name);
+    // Stops naming "<letter> >= 0" when a count read from the file `name` is negative.
+    static void check_count(int value, const char* letter, const std::string& name);
+
 private:
     void skip_space();
 

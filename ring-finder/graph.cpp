@@ -1,19 +1,8 @@
 #include "graph.h"
 
-#include "check.h"
-#include "field_scanner.h"
+#include "society_records.h"
 
 namespace {
-
-const char* const count_condition = "fscanf (in, \"%d \", &n) == 1";
-const char* const record_condition =
-    "fscanf (in, \"%d %c %d %d %s %s %d %d \", &ind, &gender, &father, &mother, cla, subcla, &nasc, &morte) == 8";
-
-struct society_record {
-    int ind, father, mother, nasc, morte;
-    char gender;
-    std::string cla, subcla;
-};
 
 bool read_record(field_scanner& in, society_record& r)
 {
@@ -82,49 +71,12 @@ void GRAPH::add_arc(int p, int c)
 void GRAPH::read_graph_with_cla(const std::string& name)
 {
     field_scanner in(field_scanner::load_or_stop(name));
-
-    int n;
-    if (!in.read_int(n))
-        fail_check(count_condition, name);
-    if (n < 0)
-        fail_check("n >= 0", name + ": count " + std::to_string(n));
-
-    // The records are read before anything is sized, so a count larger than the file
-    // stops at the first missing record instead of claiming memory for it.
-    std::vector<society_record> records;
-    for (int i = 0; i < n; ++i) {
-        society_record r;
-        if (!read_record(in, r))
-            fail_check(record_condition, record_place(name, i + 1));
-        records.push_back(std::move(r));
-    }
-
-    num_vertices = n;
-    alloc_mem_graph(n);
-    num_arcs = 0;
-    for (int i = 0; i < n; ++i) {
-        society_record& r = records[i];
-        ind[i] = r.ind;
-        gender[i] = r.gender;
-        cla[i] = std::move(r.cla);
-        subcla[i] = std::move(r.subcla);
-        nasc[i] = r.nasc;
-        morte[i] = r.morte;
-    }
-    index_individuals();
-
+    int n = in.read_count_or_stop("fscanf (in, \"%d \", &n) == 1", "n", name);
+    std::vector<society_record> records = read_records(
+        in, n, read_record,
+        "fscanf (in, \"%d %c %d %d %s %s %d %d \", &ind, &gender, &father, &mother, cla, subcla, &nasc, &morte) == 8",
+        name);
+    store_individuals(*this, records);
     // Parents may stand anywhere in the file, so the arcs wait for every number to be known.
-    for (int i = 0; i < n; ++i) {
-        const society_record& r = records[i];
-        const struct { int number; const char* role; } parents[] = {{r.father, "father"}, {r.mother, "mother"}};
-        for (const auto& p : parents) {
-            if (p.number == 0)
-                continue;
-            int k = find_individual(p.number);
-            if (k == -1)
-                fail_check("-1 != k", record_place(name, i + 1) + ": " + p.role + " " + std::to_string(p.number)
-                                          + " names no individual");
-            add_arc(k, i);
-        }
-    }
+    link_parents(*this, records, name);
 }

@@ -33,8 +33,18 @@ public:
 
     void add_arc(int p, int c);
 
-    // Reads a society file; stops the program on any failure.
+    // Readers of the society file and of further layouts; each stops the program on any failure
+    // and expects a graph that no reader has filled.
     void read_graph_with_cla(const std::string& name);
+    // Arc-list file: n and m, then m arcs "tail head" as vertices.
+    void read_graph(const std::string& name);
+    // Society file without class fields: records "ind father mother gender".
+    void read_graph_(const std::string& name);
+    // Records "ind gender cla subcla nasc morte", then m pairs "parent child" as individual numbers.
+    void read_graph_with_cla_multi_parents(const std::string& name);
+
+    // Writes the graph to standard output in the layout read_graph_with_cla_multi_parents reads.
+    void print_graph() const;
 
 private:
     std::unordered_map<int, int> lowest_vertex_;

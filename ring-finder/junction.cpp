@@ -139,21 +139,26 @@ void JUNCTION::store(std::vector<pending_junction>& pending)
     }
 }
 
-void JUNCTION::all_pairs_all_junctions(const GRAPH* graph)
+void JUNCTION::label_every_root(const GRAPH* graph, const std::function<void(const TREE& tree, int s)>& visit)
 {
     int n = graph->num_vertices;
-    alloc_mem_junctions(n);
     parent.assign(static_cast<std::size_t>(n), -1);
-    std::vector<pending_junction> pending;
     TREE tree;
     for (int s = 0; s < n; ++s) {
         tree.arborescence(graph, s);
         label_descendants(graph, &tree, s);
-        collect_pairs(&tree, s, pending);
+        visit(tree, s);
         for (int i = 0; i < tree.num_reached; ++i)
             parent[tree.pre_to_vertex[i]] = -1;
     }
     tree.dealloc_tree(n);
     parent = {};
+}
+
+void JUNCTION::all_pairs_all_junctions(const GRAPH* graph)
+{
+    alloc_mem_junctions(graph->num_vertices);
+    std::vector<pending_junction> pending;
+    label_every_root(graph, [&](const TREE& tree, int s) { collect_pairs(&tree, s, pending); });
     store(pending);
 }

@@ -5,7 +5,10 @@
 #include "graph.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
+
+struct wedding;
 
 // Working labels of the junction computation for the current root; see all_pairs_all_junctions.
 extern std::vector<int> parent;
@@ -43,7 +46,16 @@ public:
     // Labels the vertices that the arborescence of root s reaches; every label must be -1 before.
     void label_descendants(const GRAPH* graph, const TREE* tree, int s);
 
+    // The junctions of the marriage pairs alone, with statistics on standard output. The husband
+    // and wife fields hold vertices here. Leaves an all-empty matrix.
+    void k_pairs_all_junctions(const GRAPH* graph, const std::vector<wedding>& weddings);
+    // The list of cell [a][b] on standard output, as vertices or as individual numbers.
+    void print_junctions(int a, int b) const;
+    void print_junctions(const GRAPH* graph, int a, int b) const;
+
 private:
+    // Labels the descendants of every root in turn and calls visit(tree, s) with the labels in place.
+    void label_every_root(const GRAPH* graph, const std::function<void(const TREE& tree, int s)>& visit);
     struct pending_junction {
         int a, b, s;  // s is a junction of a < b
     };

@@ -23,3 +23,9 @@ void write_number(std::FILE* out, long long value, int width, char pad)
         *--p = ' ';
     std::fwrite(p, 1, static_cast<std::size_t>(end - p), out);
 }
+
+void write_member(std::FILE* out, int number)
+{
+    write_number(out, number, 4, '0');
+    std::putc(' ', out);
+}

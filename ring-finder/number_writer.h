@@ -7,4 +7,7 @@
 // parsing a format for every number of the ring files.
 void write_number(std::FILE* out, long long value, int width, char pad);
 
+// A member of a ring's walk as the ring files show it: "%04d ".
+void write_member(std::FILE* out, int number);
+
 #endif

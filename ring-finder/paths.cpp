@@ -99,14 +99,10 @@ void PATHS::print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* 
 {
     const std::vector<int>& up = paths[i];
     const std::vector<int>& down = other->paths[j];
-    auto member = [&](int x) {
-        write_number(out, graph->ind[x], 4, '0');
-        std::putc(' ', out);
-    };
     for (auto x = up.rbegin(); x != up.rend(); ++x)
-        member(*x);
+        write_member(out, graph->ind[*x]);
     for (std::size_t k = 1; k < down.size(); ++k)
-        member(down[k]);
+        write_member(out, graph->ind[down[k]]);
 }
 
 void PATHS::print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const

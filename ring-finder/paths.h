@@ -36,6 +36,17 @@ public:
     void print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
     void print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other,
                                          int j) const;
+
+    // The same three writers on standard output.
+    void print_paths(const GRAPH* graph, int i, const PATHS* other, int j) const;
+    void print_paths_relatives(const GRAPH* graph, int i, const PATHS* other, int j) const;
+    void print_paths_relatives_with_afim(const GRAPH* graph, int i, const PATHS* other, int j) const;
+
+    // Dumps on standard output: every path under a heading, path i as vertices, path i as
+    // individual numbers.
+    void print_paths() const;
+    void print_paths(int i) const;
+    void print_paths(const GRAPH* graph, int i) const;
 };
 
 #endif

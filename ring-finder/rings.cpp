@@ -1,5 +1,6 @@
 #include "rings.h"
 
+#include "chains.h"
 #include "check.h"
 #include "field_scanner.h"
 #include "number_writer.h"
@@ -15,95 +16,11 @@ long long num_per = 0;
 
 namespace {
 
-// The descent paths of one chain through junction s: to its first end and to its second end.
-struct chain_paths {
-    int s;
-    PATHS to_first;
-    PATHS to_second;
-};
-
-chain_paths build_chain(const GRAPH* graph, int s, int a, int b)
-{
-    chain_paths c{s, {}, {}};
-    c.to_first.alloc_paths();
-    c.to_first.all_simple_paths(graph, s, a);
-    c.to_second.alloc_paths();
-    c.to_second.all_simple_paths(graph, s, b);
-    return c;
-}
-
-// Path sets of every junction of the pair (a, b), in list order.
-std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
-{
-    std::vector<chain_paths> chains;
-    for (int s : junction->junctions(a, b))
-        chains.push_back(build_chain(graph, s, a, b));
-    return chains;
-}
-
-// One chosen pair of paths of a chain.
-struct chain_choice {
-    const chain_paths* chain;
-    int p;  // path to the first end
-    int q;  // path to the second end
-
-    // Both paths meet only at the junction.
-    bool sound() const { return chain->to_first.inter_equal_s(&chain->to_second, p, q); }
-    // No member in common with another chain.
-    bool apart_from(const chain_choice& o) const
-    {
-        const PATHS* mine[] = {&chain->to_first, &chain->to_second};
-        const int my_index[] = {p, q};
-        const PATHS* theirs[] = {&o.chain->to_first, &o.chain->to_second};
-        const int their_index[] = {o.p, o.q};
-        for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b)
-                if (!mine[a]->inter_empty(theirs[b], my_index[a], their_index[b]))
-                    return false;
-        return true;
-    }
-    void write_members(std::FILE* out, const GRAPH* graph) const
-    {
-        chain->to_first.print_paths(out, graph, p, &chain->to_second, q);
-    }
-    void write_letters(std::FILE* out, const GRAPH* graph, bool with_marriage) const
-    {
-        if (with_marriage)
-            chain->to_first.print_paths_relatives_with_afim(out, graph, p, &chain->to_second, q);
-        else
-            chain->to_first.print_paths_relatives(out, graph, p, &chain->to_second, q);
-    }
-};
-
-// Calls visit for every sound choice of paths of every chain, in list and enumeration order.
-template <typename Visit>
-void for_each_sound_choice(const std::vector<chain_paths>& chains, Visit visit)
-{
-    for (const chain_paths& c : chains)
-        for (int p = 0; p < c.to_first.num_paths; ++p)
-            for (int q = 0; q < c.to_second.num_paths; ++q) {
-                chain_choice choice{&c, p, q};
-                if (choice.sound())
-                    visit(choice);
-            }
-}
-
-void write_headers(const char* word)
-{
-    for (std::FILE* out : {arq_out_1, arq_out_2, arq_out_3})
-        std::fprintf(out, "%s\n", word);
-    num_per = 0;
-}
-
 // Writes one ring of n chains: the members of each chain to the vis and per files and their
 // letters to the rel file, each chain but the last followed by its marriage letter.
 void write_ring_chains(const GRAPH* graph, int number_width, const chain_choice* chains, int n)
 {
-    ++num_per;
-    for (std::FILE* out : {arq_out_3, arq_out_2}) {
-        write_number(out, num_per, number_width, ' ');
-        std::fputs(": ", out);
-    }
+    number_ring(number_width);
     for (int c = 0; c < n; ++c) {
         chains[c].write_members(arq_out_1, graph);
         chains[c].write_members(arq_out_3, graph);
@@ -119,28 +36,18 @@ struct crossing {
     int leave;
 };
 
-// Each marriage crossed from the husband to the wife.
-std::vector<crossing> spouse_vertices(const GRAPH* graph, const std::vector<wedding>& weddings)
+crossing crossed(const couple& spouses, bool from_wife)
 {
-    std::vector<crossing> spouses;
-    spouses.reserve(weddings.size());
-    for (const wedding& w : weddings)
-        spouses.push_back({graph->find_individual(w.husband), graph->find_individual(w.wife)});
-    return spouses;
-}
-
-crossing crossed(const crossing& from_husband, bool from_wife)
-{
-    return from_wife ? crossing{from_husband.leave, from_husband.enter} : from_husband;
+    return from_wife ? crossing{spouses.wife, spouses.husband} : crossing{spouses.husband, spouses.wife};
 }
 
 // For each marriage, the other marriages one of whose spouses shares a junction with one of its
 // spouses, ascending. A pair or triple of marriages without such links can close no ring.
-std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const std::vector<crossing>& spouses)
+std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const std::vector<couple>& spouses)
 {
     std::vector<std::vector<int>> weddings_of(static_cast<std::size_t>(junction->num_vertices));
     for (int m = 0; m < static_cast<int>(spouses.size()); ++m)
-        for (int spouse : {spouses[m].enter, spouses[m].leave}) {
+        for (int spouse : {spouses[m].husband, spouses[m].wife}) {
             std::vector<int>& of = weddings_of[spouse];
             if (of.empty() || of.back() != m)
                 of.push_back(m);
@@ -169,11 +76,7 @@ std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const st
 std::vector<wedding> read_weddings(const std::string& name)
 {
     field_scanner in(field_scanner::load_or_stop(name));
-    int n;
-    if (!in.read_int(n))
-        fail_check("fscanf (in, \"%d \", &n) == 1", name);
-    if (n < 0)
-        fail_check("n >= 0", name + ": count " + std::to_string(n));
+    int n = in.read_count_or_stop("fscanf (in, \"%d \", &n) == 1", "n", name);
     std::vector<wedding> weddings;
     for (int i = 0; i < n; ++i) {
         wedding w;
@@ -185,35 +88,58 @@ std::vector<wedding> read_weddings(const std::string& name)
     return weddings;
 }
 
-void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name)
+std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& source)
 {
+    std::vector<couple> couples;
+    couples.reserve(weddings.size());
     for (std::size_t i = 0; i < weddings.size(); ++i) {
         const struct { int number; const char* role; } spouses[] = {{weddings[i].husband, "husband"},
                                                                      {weddings[i].wife, "wife"}};
-        for (const auto& spouse : spouses)
-            if (graph->find_individual(spouse.number) == -1)
-                fail_check("-1 != k", record_place(name, static_cast<long>(i) + 1) + ": " + spouse.role + " "
-                                          + std::to_string(spouse.number) + " names no individual");
+        int vertex[2];
+        for (int k = 0; k < 2; ++k) {
+            vertex[k] = graph->find_individual(spouses[k].number);
+            if (vertex[k] == -1)
+                fail_check("-1 != k", record_place(source, static_cast<long>(i) + 1) + ": " + spouses[k].role + " "
+                                          + std::to_string(spouses[k].number) + " names no individual");
+        }
+        couples.push_back({vertex[0], vertex[1]});
+    }
+    return couples;
+}
+
+void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name)
+{
+    couples_of(graph, weddings, name);
+}
+
+void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files)
+{
+    for (std::FILE* out : files)
+        std::fprintf(out, "%s\n", word);
+    num_per = 0;
+}
+
+void number_ring(int width)
+{
+    ++num_per;
+    for (std::FILE* out : {arq_out_3, arq_out_2}) {
+        write_number(out, num_per, width, ' ');
+        std::fputs(": ", out);
     }
 }
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    write_headers("A1C1");
+    begin_ring_kind("A1C1", {arq_out_1, arq_out_2, arq_out_3});
     for (const wedding& w : weddings) {
         int u = graph->find_individual(w.husband);
         int v = graph->find_individual(w.wife);
-        for (int s : junction->junctions(u, v)) {
-            // One junction at a time: its rings are written before the next junction's paths are sought.
-            std::vector<chain_paths> chain;
-            chain.push_back(build_chain(graph, s, u, v));
-            for_each_sound_choice(chain, [&](const chain_choice& c1) {
-                std::fprintf(arq_out_1, "%d - %d\n", w.husband, w.wife);
-                std::fprintf(arq_out_1, "s1 %d u %d v %d\n", graph->ind[s], graph->ind[u], graph->ind[v]);
-                write_ring_chains(graph, 3, &c1, 1);
-                std::fprintf(arq_out_3, "|| %d %d\n", graph->ind[u], graph->ind[v]);
-            });
-        }
+        for_each_sound_choice_by_junction(graph, junction, u, v, [&](const chain_choice& c1) {
+            std::fprintf(arq_out_1, "%d - %d\n", w.husband, w.wife);
+            std::fprintf(arq_out_1, "s1 %d u %d v %d\n", graph->ind[c1.chain->s], graph->ind[u], graph->ind[v]);
+            write_ring_chains(graph, 3, &c1, 1);
+            std::fprintf(arq_out_3, "|| %d %d\n", graph->ind[u], graph->ind[v]);
+        });
     }
 }
 
@@ -264,18 +190,18 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    write_headers("A2C2");
+    begin_ring_kind("A2C2", {arq_out_1, arq_out_2, arq_out_3});
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
-    std::vector<crossing> spouses = spouse_vertices(graph, weddings);
+    std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
-        const crossing& closing = spouses[i];
+        const couple& closing = spouses[i];
         for (int j : linked[i]) {
             if (j < i)
                 continue;
             for (bool from_wife : {false, true}) {
                 crossing middle = crossed(spouses[j], from_wife);
-                variation(graph, junction, closing.enter, middle.enter, middle.leave, closing.leave);
+                variation(graph, junction, closing.husband, middle.enter, middle.leave, closing.wife);
             }
         }
     }
@@ -283,15 +209,15 @@ void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 
 void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    write_headers("A3C3");
+    begin_ring_kind("A3C3", {arq_out_1, arq_out_2, arq_out_3});
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
     // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
     // only triples of mutually linked marriages, and their orientations with three lists, are run.
-    std::vector<crossing> spouses = spouse_vertices(graph, weddings);
+    std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
     std::vector<int> common;
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
-        const crossing& closing = spouses[i];
+        const couple& closing = spouses[i];
         for (int j : linked[i]) {
             if (j < i)
                 continue;
@@ -307,8 +233,8 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                         for (bool second_from_wife : {false, true}) {
                             crossing m1 = crossed(spouses[order[0]], first_from_wife);
                             crossing m2 = crossed(spouses[order[1]], second_from_wife);
-                            int u = closing.enter, v = m1.enter, x = m1.leave, y = m2.enter, w = m2.leave,
-                                z = closing.leave;
+                            int u = closing.husband, v = m1.enter, x = m1.leave, y = m2.enter, w = m2.leave,
+                                z = closing.wife;
                             if (junction->junctions(u, v).empty() || junction->junctions(x, y).empty()
                                 || junction->junctions(w, z).empty())
                                 continue;

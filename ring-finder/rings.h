@@ -5,6 +5,7 @@
 #include "junction.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,23 @@ extern long long num_per;
 
 // Reads a marriages file; stops the program on any failure.
 std::vector<wedding> read_weddings(const std::string& name);
+
+// The husband and the wife of a marriage as vertices.
+struct couple {
+    int husband;
+    int wife;
+};
+// The vertices of every marriage's spouses. Stops the program at the first record whose husband
+// or wife names no individual, naming the record of `source`.
+std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& weddings,
+                               const std::string& source = "weddings");
 // Stops the program at the first record whose husband or wife names no individual.
 void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name);
+
+// Starts writing a ring kind: its header word on each of the given ring files, the ring counter at 0.
+void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files);
+// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel files.
+void number_ring(int width);
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);

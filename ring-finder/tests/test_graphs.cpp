@@ -1,5 +1,7 @@
 #include "test_graphs.h"
 
+#include "rings.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -51,13 +53,62 @@ GRAPH graph_from_arcs(int n, const std::vector<std::pair<int, int>>& arcs)
 
 GRAPH cousins_family()
 {
+    return society("6\n"
+                   "1 m 0 0 A a 1 2\n"
+                   "2 f 0 0 A a 1 2\n"
+                   "3 m 1 2 A a 1 2\n"
+                   "4 f 1 2 A a 1 2\n"
+                   "5 m 3 0 A a 1 2\n"
+                   "6 f 0 4 A a 1 2\n");
+}
+
+GRAPH society(const std::string& text)
+{
     GRAPH g;
-    g.read_graph_with_cla(temp_file("6\n"
-                                    "1 m 0 0 A a 1 2\n"
-                                    "2 f 0 0 A a 1 2\n"
-                                    "3 m 1 2 A a 1 2\n"
-                                    "4 f 1 2 A a 1 2\n"
-                                    "5 m 3 0 A a 1 2\n"
-                                    "6 f 0 4 A a 1 2\n"));
+    g.read_graph_with_cla(temp_file(text));
     return g;
 }
+
+std::string literally(const std::string& text)
+{
+    std::string pattern;
+    for (char c : text) {
+        if (std::string("\\.[]()*+?{}|^$").find(c) != std::string::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+namespace {
+
+std::string contents(std::FILE* file)
+{
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    return text;
+}
+
+}  // namespace
+
+ring_files_capture::ring_files_capture()
+{
+    for (std::FILE** file : {&arq_out_1, &arq_out_2, &arq_out_3})
+        if ((*file = std::tmpfile()) == nullptr)
+            std::abort();
+}
+
+ring_files_capture::~ring_files_capture()
+{
+    for (std::FILE** file : {&arq_out_1, &arq_out_2, &arq_out_3}) {
+        std::fclose(*file);
+        *file = nullptr;
+    }
+}
+
+std::string ring_files_capture::vis() const { return contents(arq_out_1); }
+std::string ring_files_capture::rel() const { return contents(arq_out_2); }
+std::string ring_files_capture::per() const { return contents(arq_out_3); }

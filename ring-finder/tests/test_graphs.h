@@ -14,6 +14,25 @@ std::string temp_file(const std::string& text);
 // (parent, child) given as vertices.
 GRAPH graph_from_arcs(int n, const std::vector<std::pair<int, int>>& arcs);
 
+// A graph read from the text of a society file.
+GRAPH society(const std::string& text);
+
+// A regular expression that matches text literally, for the messages of orderly stops.
+std::string literally(const std::string& text);
+
+// Temporary files as the vis, rel and per files of the ring output context for the life of the
+// object, read back whole.
+class ring_files_capture {
+public:
+    ring_files_capture();
+    ~ring_files_capture();
+    ring_files_capture(const ring_files_capture&) = delete;
+    ring_files_capture& operator=(const ring_files_capture&) = delete;
+    std::string vis() const;
+    std::string rel() const;
+    std::string per() const;
+};
+
 // The family of the examples: 0 (man) and 1 (woman) with a son 2 and a daughter 3; 4, a son of 2;
 // 5, a daughter of 3. Individual numbers are the vertices plus one.
 GRAPH cousins_family();
