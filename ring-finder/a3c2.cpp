@@ -1,0 +1,90 @@
+#include "argument_checks.h"
+#include "chains.h"
+#include "further_rings.h"
+#include "number_writer.h"
+#include "shared_spouses.h"
+
+#include <cstdio>
+
+namespace {
+
+// The rings of a chain of J(a, b) and a chain of J(c, d) that share nobody, with the shared
+// spouse written before the chains (a shared husband) or after them (a shared wife).
+void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b, int c, int d, int spouse,
+                     bool spouse_first)
+{
+    // Every path set of the call is built before the first test.
+    std::vector<chain_paths> chains1 = build_chains(graph, junction, a, b);
+    std::vector<chain_paths> chains2 = build_chains(graph, junction, c, d);
+    const int number = graph->ind[spouse];
+    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
+            if (!c1.apart_from(c2))
+                return;
+            number_ring(5);
+            if (spouse_first) {
+                write_member(arq_out_3, number);
+                std::fputc('W', arq_out_2);
+            }
+            c1.write_members(arq_out_3, graph);
+            c2.write_members(arq_out_3, graph);
+            c1.write_letters(arq_out_2, graph, true);
+            c2.write_letters(arq_out_2, graph, false);
+            if (!spouse_first) {
+                write_member(arq_out_3, number);
+                std::fputc('W', arq_out_2);
+            }
+            std::fputc('\n', arq_out_2);
+            std::fputc('\n', arq_out_3);
+        });
+    });
+}
+
+}  // namespace
+
+void A3C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
+{
+    std::vector<couple> couples = couples_of(graph, weddings);
+    begin_ring_kind("A3C2", {arq_out_2, arq_out_3});
+    auto linked = [&](int x, int y, int z, int t) {
+        return !junction->junctions(x, y).empty() && !junction->junctions(z, t).empty();
+    };
+    shared_spouses(couples, graph->num_vertices).for_each_triple([&](int i, int j, int k) {
+        // The two marriages p < q that share a spouse and the third marriage r, in this order.
+        const int roles[3][3] = {{i, j, k}, {i, k, j}, {j, k, i}};
+        for (const auto& role : roles) {
+            const couple& p = couples[role[0]];
+            const couple& q = couples[role[1]];
+            const couple& r = couples[role[2]];
+            if (p.husband != q.husband)
+                continue;
+            if (linked(p.wife, r.husband, r.wife, q.wife))
+                path1(graph, junction, p.husband, p.wife, r.husband, r.wife, q.wife);
+            if (linked(p.wife, r.wife, r.husband, q.wife))
+                path1(graph, junction, p.husband, p.wife, r.wife, r.husband, q.wife);
+        }
+        for (const auto& role : roles) {
+            const couple& p = couples[role[0]];
+            const couple& q = couples[role[1]];
+            const couple& r = couples[role[2]];
+            if (p.wife != q.wife)
+                continue;
+            if (linked(p.husband, r.wife, r.husband, q.husband))
+                path2(graph, junction, p.husband, r.wife, r.husband, q.husband, p.wife);
+            if (linked(p.husband, r.husband, r.wife, q.husband))
+                path2(graph, junction, p.husband, r.husband, r.wife, q.husband, p.wife);
+        }
+    });
+}
+
+void path1(const GRAPH* graph, const JUNCTION* junction, int H, int a, int b, int c, int d)
+{
+    check_vertex_arguments({H, a, b, c, d}, graph->num_vertices, "path1");
+    two_chain_rings(graph, junction, a, b, c, d, H, true);
+}
+
+void path2(const GRAPH* graph, const JUNCTION* junction, int a, int b, int c, int d, int W)
+{
+    check_vertex_arguments({a, b, c, d, W}, graph->num_vertices, "path2");
+    two_chain_rings(graph, junction, a, b, c, d, W, false);
+}

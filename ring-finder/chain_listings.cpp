@@ -1,0 +1,60 @@
+#include "chain_listings.h"
+
+#include "argument_checks.h"
+#include "chains.h"
+
+#include <cstdio>
+
+namespace {
+
+void print_chain(const GRAPH* graph, const chain_choice& c)
+{
+    c.chain->to_first.print_paths(graph, c.p, &c.chain->to_second, c.q);
+}
+
+}  // namespace
+
+void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y)
+{
+    check_vertex_arguments({u, v, x, y}, graph->num_vertices, "variation_intersection");
+    // Every path set is built before the first entry.
+    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
+    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
+    const int* ind = graph->ind.data();
+    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
+            std::printf("%d - %d %d - %d\n", ind[u], ind[y], ind[v], ind[x]);
+            std::printf("s1 %d u %d v %d s2 %d x %d y %d\n", ind[c1.chain->s], ind[u], ind[v], ind[c2.chain->s],
+                        ind[x], ind[y]);
+            print_chain(graph, c1);
+            std::printf(" ");
+            print_chain(graph, c2);
+            std::printf("\n");
+        });
+    });
+}
+
+void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w,
+                            int z)
+{
+    check_vertex_arguments({u, v, x, y, w, z}, graph->num_vertices, "variation_intersection");
+    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
+    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
+    std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
+    const int* ind = graph->ind.data();
+    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
+            for_each_sound_choice(chains3, [&](const chain_choice& c3) {
+                std::printf("%d - %d %d - %d %d - %d\n", ind[u], ind[z], ind[v], ind[x], ind[y], ind[w]);
+                std::printf("s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", ind[c1.chain->s], ind[u], ind[v],
+                            ind[c2.chain->s], ind[x], ind[y], ind[c3.chain->s], ind[w], ind[z]);
+                print_chain(graph, c1);
+                std::printf(" ");
+                print_chain(graph, c2);
+                std::printf(" ");
+                print_chain(graph, c3);
+                std::printf("\n");
+            });
+        });
+    });
+}
