@@ -52,28 +52,26 @@ void A3C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     shared_spouses(couples, graph->num_vertices).for_each_triple([&](int i, int j, int k) {
         // The two marriages p < q that share a spouse and the third marriage r, in this order.
         const int roles[3][3] = {{i, j, k}, {i, k, j}, {j, k, i}};
-        for (const auto& role : roles) {
-            const couple& p = couples[role[0]];
-            const couple& q = couples[role[1]];
-            const couple& r = couples[role[2]];
-            if (p.husband != q.husband)
-                continue;
+        auto for_each_sharing = [&](int couple::*spouse, auto calls) {
+            for (const auto& role : roles) {
+                const couple& p = couples[role[0]];
+                const couple& q = couples[role[1]];
+                if (p.*spouse == q.*spouse)
+                    calls(p, q, couples[role[2]]);
+            }
+        };
+        for_each_sharing(&couple::husband, [&](const couple& p, const couple& q, const couple& r) {
             if (linked(p.wife, r.husband, r.wife, q.wife))
                 path1(graph, junction, p.husband, p.wife, r.husband, r.wife, q.wife);
             if (linked(p.wife, r.wife, r.husband, q.wife))
                 path1(graph, junction, p.husband, p.wife, r.wife, r.husband, q.wife);
-        }
-        for (const auto& role : roles) {
-            const couple& p = couples[role[0]];
-            const couple& q = couples[role[1]];
-            const couple& r = couples[role[2]];
-            if (p.wife != q.wife)
-                continue;
+        });
+        for_each_sharing(&couple::wife, [&](const couple& p, const couple& q, const couple& r) {
             if (linked(p.husband, r.wife, r.husband, q.husband))
                 path2(graph, junction, p.husband, r.wife, r.husband, q.husband, p.wife);
             if (linked(p.husband, r.husband, r.wife, q.husband))
                 path2(graph, junction, p.husband, r.husband, r.wife, q.husband, p.wife);
-        }
+        });
     });
 }
 

@@ -20,12 +20,11 @@ void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u,
     // Every path set is built before the first entry.
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
-    const int* ind = graph->ind.data();
+    const int ends[] = {u, v, x, y};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            std::printf("%d - %d %d - %d\n", ind[u], ind[y], ind[v], ind[x]);
-            std::printf("s1 %d u %d v %d s2 %d x %d y %d\n", ind[c1.chain->s], ind[u], ind[v], ind[c2.chain->s],
-                        ind[x], ind[y]);
+            const chain_choice entry[] = {c1, c2};
+            write_ring_heading(stdout, graph, entry, ends, 2);
             print_chain(graph, c1);
             std::printf(" ");
             print_chain(graph, c2);
@@ -41,13 +40,12 @@ void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u,
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
     std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
-    const int* ind = graph->ind.data();
+    const int ends[] = {u, v, x, y, w, z};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             for_each_sound_choice(chains3, [&](const chain_choice& c3) {
-                std::printf("%d - %d %d - %d %d - %d\n", ind[u], ind[z], ind[v], ind[x], ind[y], ind[w]);
-                std::printf("s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", ind[c1.chain->s], ind[u], ind[v],
-                            ind[c2.chain->s], ind[x], ind[y], ind[c3.chain->s], ind[w], ind[z]);
+                const chain_choice entry[] = {c1, c2, c3};
+                write_ring_heading(stdout, graph, entry, ends, 3);
                 print_chain(graph, c1);
                 std::printf(" ");
                 print_chain(graph, c2);

@@ -1,5 +1,7 @@
 #include "chains.h"
 
+#include "number_writer.h"
+
 chain_paths build_chain(const GRAPH* graph, int s, int a, int b)
 {
     chain_paths c{s, {}, {}};
@@ -42,4 +44,32 @@ void chain_choice::write_letters(std::FILE* out, const GRAPH* graph, bool with_m
         chain->to_first.print_paths_relatives_with_afim(out, graph, p, &chain->to_second, q);
     else
         chain->to_first.print_paths_relatives(out, graph, p, &chain->to_second, q);
+}
+
+void write_ring_heading(std::FILE* out, const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
+{
+    auto number = [&](int v) { write_number(out, graph->ind[v], 0, ' '); };
+    // The closing marriage, then the middle ones in walk order, each from the end the walk leaves.
+    number(ends[0]);
+    std::fputs(" - ", out);
+    number(ends[2 * n - 1]);
+    for (int c = 1; c < n; ++c) {
+        std::putc(' ', out);
+        number(ends[2 * c - 1]);
+        std::fputs(" - ", out);
+        number(ends[2 * c]);
+    }
+    std::putc('\n', out);
+    static const char* const labels[3][3] = {{"s1 ", " u ", " v "}, {"s2 ", " x ", " y "}, {"s3 ", " w ", " z "}};
+    for (int c = 0; c < n; ++c) {
+        if (c > 0)
+            std::putc(' ', out);
+        std::fputs(labels[c][0], out);
+        number(chains[c].chain->s);
+        std::fputs(labels[c][1], out);
+        number(ends[2 * c]);
+        std::fputs(labels[c][2], out);
+        number(ends[2 * c + 1]);
+    }
+    std::putc('\n', out);
 }

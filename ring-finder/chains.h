@@ -36,6 +36,10 @@ struct chain_choice {
     void write_letters(std::FILE* out, const GRAPH* graph, bool with_marriage) const;
 };
 
+// The marriages line and the junction line of a ring vis file for n chains (2 or 3); ends holds
+// the vertices of the chain ends u, v, x, y (w, z) in walk order.
+void write_ring_heading(std::FILE* out, const GRAPH* graph, const chain_choice* chains, const int* ends, int n);
+
 // Calls visit for every sound choice of paths of one chain, in enumeration order.
 template <typename Visit>
 void for_each_sound_choice(const chain_paths& c, Visit visit)

@@ -149,14 +149,13 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
     const int* ind = graph->ind.data();
+    const int ends[] = {u, v, x, y};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             if (!c1.apart_from(c2))
                 return;
-            std::fprintf(arq_out_1, "%d - %d %d - %d\n", ind[u], ind[y], ind[v], ind[x]);
-            std::fprintf(arq_out_1, "s1 %d u %d v %d s2 %d x %d y %d\n", ind[c1.chain->s], ind[u], ind[v],
-                         ind[c2.chain->s], ind[x], ind[y]);
             const chain_choice ring[] = {c1, c2};
+            write_ring_heading(arq_out_1, graph, ring, ends, 2);
             write_ring_chains(graph, 5, ring, 2);
             std::fprintf(arq_out_3, "|| %d %d %d %d\n", ind[v], ind[x], ind[u], ind[y]);
         });
@@ -169,6 +168,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
     std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
     const int* ind = graph->ind.data();
+    const int ends[] = {u, v, x, y, w, z};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             if (!c1.apart_from(c2))
@@ -176,11 +176,8 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
             for_each_sound_choice(chains3, [&](const chain_choice& c3) {
                 if (!c1.apart_from(c3) || !c2.apart_from(c3))
                     return;
-                std::fprintf(arq_out_1, "%d - %d %d - %d %d - %d\n", ind[u], ind[z], ind[v], ind[x], ind[y],
-                             ind[w]);
-                std::fprintf(arq_out_1, "s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", ind[c1.chain->s],
-                             ind[u], ind[v], ind[c2.chain->s], ind[x], ind[y], ind[c3.chain->s], ind[w], ind[z]);
                 const chain_choice ring[] = {c1, c2, c3};
+                write_ring_heading(arq_out_1, graph, ring, ends, 3);
                 write_ring_chains(graph, 7, ring, 3);
                 std::fprintf(arq_out_3, "|| %d %d %d %d %d %d\n", ind[y], ind[w], ind[v], ind[x], ind[u], ind[z]);
             });

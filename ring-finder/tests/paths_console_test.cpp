@@ -7,14 +7,6 @@
 
 namespace {
 
-PATHS paths_from(const GRAPH& g, int s, int t)
-{
-    PATHS p;
-    p.alloc_paths();
-    p.all_simple_paths(&g, s, t);
-    return p;
-}
-
 template <typename Print>
 std::string printed(Print print)
 {

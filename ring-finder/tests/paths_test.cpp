@@ -9,14 +9,6 @@ namespace {
 
 using ints = std::vector<int>;
 
-PATHS paths_from(const GRAPH& g, int s, int t)
-{
-    PATHS p;
-    p.alloc_paths();
-    p.all_simple_paths(&g, s, t);
-    return p;
-}
-
 // What one writer puts into a file.
 template <typename Write>
 std::string written(Write write)

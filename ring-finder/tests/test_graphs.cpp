@@ -62,6 +62,14 @@ GRAPH cousins_family()
                    "6 f 0 4 A a 1 2\n");
 }
 
+PATHS paths_from(const GRAPH& g, int s, int t)
+{
+    PATHS p;
+    p.alloc_paths();
+    p.all_simple_paths(&g, s, t);
+    return p;
+}
+
 GRAPH society(const std::string& text)
 {
     GRAPH g;

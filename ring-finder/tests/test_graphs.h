@@ -2,6 +2,7 @@
 #define CYCLOR_TEST_GRAPHS_H
 
 #include "graph.h"
+#include "paths.h"
 
 #include <string>
 #include <utility>
@@ -13,6 +14,9 @@ std::string temp_file(const std::string& text);
 // A graph of n vertices numbered 1 to n (vertex v is individual v + 1), all male, with the arcs
 // (parent, child) given as vertices.
 GRAPH graph_from_arcs(int n, const std::vector<std::pair<int, int>>& arcs);
+
+// The descent paths from s to t.
+PATHS paths_from(const GRAPH& g, int s, int t);
 
 // A graph read from the text of a society file.
 GRAPH society(const std::string& text);
