@@ -1,5 +1,6 @@
 // Numbers and genders, then the adjacency matrix, from a fixed file name.
 #include <cstdio>
+#include <vector>
 
 #include "digraph_reading.h"
 #include "ed_with_cla.h"
@@ -13,12 +14,15 @@ digraph* DIGRAPHcosangcreate() {
   FILE* arq = open_or_stop("grafo_adjacencia.in");
   int n = 0;
   if (std::fscanf(arq, "%d ", &n) != 1) stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
-  digraph* g = DIGRAPHinit(n);
+  std::vector<society_record> individuals;
   for (int i = 0; i < n; ++i) {
-    if (std::fscanf(arq, "%d %c ", &g->vertex_id[i], &g->vertex_sexo[i]) != 2) {
-      stop_reading_with_message(arq, g, stderr, kGraphFailure);
+    society_record r;
+    if (std::fscanf(arq, "%d %c ", &r.individuo, &r.sexo) != 2) {
+      stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
     }
+    individuals.push_back(r);
   }
+  digraph* g = digraph_of_records(n, individuals);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       int value = 0;

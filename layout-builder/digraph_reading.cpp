@@ -42,12 +42,24 @@ std::string take_code(char* code) {
   return text;
 }
 
-void stop_on_quoted_codes(FILE* arq, digraph* g, const std::string& name, int i) {
-  if (g->vertex_cla[i].find('"') == std::string::npos && g->vertex_subcla[i].find('"') == std::string::npos) {
-    return;
-  }
-  stop_reading(arq, g, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
+void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i) {
+  if (r.cla.find('"') == std::string::npos && r.subcla.find('"') == std::string::npos) return;
+  stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
                item_place(name, "record", i + 1));
+}
+
+digraph* digraph_of_records(int n, const std::vector<society_record>& records) {
+  digraph* g = DIGRAPHinit(n);
+  for (int i = 0; i < n; ++i) {
+    const society_record& r = records[i];
+    g->vertex_id[i] = r.individuo;
+    g->vertex_sexo[i] = r.sexo;
+    g->vertex_cla[i] = r.cla;
+    g->vertex_subcla[i] = r.subcla;
+    g->vertex_nasc[i] = r.nasc;
+    g->vertex_morte[i] = r.morte;
+  }
+  return g;
 }
 
 vertex_lookup::vertex_lookup(const digraph* g) {

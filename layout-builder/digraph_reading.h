@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ed_with_cla.h"
 
@@ -26,10 +27,26 @@ int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const cha
 // Writes "VERTICES ERRO na montagem do Grafo." on standard output and stops.
 [[noreturn]] void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices);
 
+// One individual as a reader finds it; fields a layout does not hold keep these values.
+struct society_record {
+  int individuo = 0;
+  char sexo = '-';
+  int pai = 0;
+  int mae = 0;
+  std::string cla;
+  std::string subcla;
+  int nasc = 0;
+  int morte = 0;
+};
+
 // A code read with %ms, taken whole; the buffer is released.
 std::string take_code(char* code);
-// Stops when a code of vertex i holds a double quote, which would break the GML text.
-void stop_on_quoted_codes(FILE* arq, digraph* g, const std::string& name, int i);
+// Stops when a code of record i holds a double quote, which would break the GML text.
+void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i);
+// A digraph for the count n (DIGRAPHinit) whose vertex i has the fields of
+// record i. The readers read every record before they call it, so that a
+// count beyond the records claims no memory.
+digraph* digraph_of_records(int n, const std::vector<society_record>& records);
 
 // The first vertex of each individual number, as find_id gives it, in constant time.
 class vertex_lookup {

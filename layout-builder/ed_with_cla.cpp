@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "allocation.h"
 #include "digraph_reading.h"
@@ -17,21 +18,10 @@ void stop_on_failed_check(const char* condition, const std::string& where) {
 void end_with_message(FILE* stream, const std::string& text) {
   std::fflush(stdout);
   std::fputs(text.c_str(), stream);
-  std::exit(EXIT_FAILURE);
+  end_program(EXIT_FAILURE);
 }
 
 namespace {
-
-struct society_record {
-  int individuo = 0;
-  char sexo = '-';
-  int pai = 0;
-  int mae = 0;
-  std::string cla;
-  std::string subcla;
-  int nasc = 0;
-  int morte = 0;
-};
 
 // One record layout of the society file: how a record is read, and the
 // condition named when it cannot be.
@@ -72,20 +62,16 @@ void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, soc
 digraph* read_society(const std::string& name, const record_layout& layout) {
   FILE* arq = open_or_stop(name);
   const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
-  digraph* g = DIGRAPHinit(n);
   society_record r;
 
-  // First pass: the individuals themselves.
+  // First pass: the individuals themselves, all read before the digraph is sized.
+  std::vector<society_record> records;
   for (int i = 0; i < n; ++i) {
-    read_record_or_stop(arq, g, layout, r, name, i);
-    g->vertex_id[i] = r.individuo;
-    g->vertex_sexo[i] = r.sexo;
-    g->vertex_cla[i] = r.cla;
-    g->vertex_subcla[i] = r.subcla;
-    g->vertex_nasc[i] = r.nasc;
-    g->vertex_morte[i] = r.morte;
-    stop_on_quoted_codes(arq, g, name, i);
+    read_record_or_stop(arq, nullptr, layout, r, name, i);
+    stop_on_quoted_codes(arq, r, name, i);
+    records.push_back(r);
   }
+  digraph* g = digraph_of_records(n, records);
 
   // Second pass: the arcs, each to the first vertex of the child's number.
   std::rewind(arq);

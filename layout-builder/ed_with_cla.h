@@ -58,5 +58,8 @@ std::string failed_check_message(const char* condition, const std::string& where
 [[noreturn]] void stop_on_failed_check(const char* condition, const std::string& where);
 // Ends the program (status 1) after writing text to stream.
 [[noreturn]] void end_with_message(FILE* stream, const std::string& text);
+// Ends the program with that status (end_program.cpp); the fuzz build links a
+// version that hands the stop back to the fuzz target instead.
+[[noreturn]] void end_program(int status);
 
 #endif

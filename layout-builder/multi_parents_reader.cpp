@@ -1,5 +1,6 @@
 // Individuals, then explicit parent and child pairs.
 #include <cstdio>
+#include <vector>
 
 #include "digraph_reading.h"
 #include "ed_with_cla.h"
@@ -11,16 +12,15 @@ const char* const kIndividualCheck =
 const char* const kPairCountCheck = "fscanf (arq, \"%d \", &m) == 1";
 const char* const kPairCheck = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2";
 
-// Six fields into vertex i; codes of any length are taken whole.
-void read_individual_or_stop(FILE* arq, digraph* g, const std::string& name, int i) {
+// Six fields; codes of any length are taken whole.
+bool read_individual(FILE* arq, society_record& r) {
   char* cla = nullptr;
   char* subcla = nullptr;
-  const int fields = std::fscanf(arq, "%d %c %ms %ms %d %d ", &g->vertex_id[i], &g->vertex_sexo[i], &cla,
-                                 &subcla, &g->vertex_nasc[i], &g->vertex_morte[i]);
-  g->vertex_cla[i] = take_code(cla);
-  g->vertex_subcla[i] = take_code(subcla);
-  if (fields != 6) stop_reading(arq, g, kIndividualCheck, item_place(name, "record", i + 1));
-  stop_on_quoted_codes(arq, g, name, i);
+  const int fields =
+      std::fscanf(arq, "%d %c %ms %ms %d %d ", &r.individuo, &r.sexo, &cla, &subcla, &r.nasc, &r.morte);
+  r.cla = take_code(cla);
+  r.subcla = take_code(subcla);
+  return fields == 6;
 }
 
 }  // namespace
@@ -28,8 +28,16 @@ void read_individual_or_stop(FILE* arq, digraph* g, const std::string& name, int
 digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name) {
   FILE* arq = open_or_stop(name);
   const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
-  digraph* g = DIGRAPHinit(n);
-  for (int i = 0; i < n; ++i) read_individual_or_stop(arq, g, name, i);
+  std::vector<society_record> records;
+  for (int i = 0; i < n; ++i) {
+    society_record r;
+    if (!read_individual(arq, r)) {
+      stop_reading(arq, nullptr, kIndividualCheck, item_place(name, "record", i + 1));
+    }
+    stop_on_quoted_codes(arq, r, name, i);
+    records.push_back(r);
+  }
+  digraph* g = digraph_of_records(n, records);
 
   const int m = read_count_or_stop(arq, g, name, kPairCountCheck);
   const vertex_lookup vertex_of(g);

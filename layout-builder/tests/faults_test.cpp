@@ -89,9 +89,12 @@ std::vector<fault_case> fault_cases() {
          fs::create_symlink("/dev/full", f.path("qxv-gml-d/s.txt"));
        },
        "d/s.txt", "", up_to_layout("d/s.txt"), {"(arq) == 0", "\"qxv-gml-d/s.txt\""}, {"qxv-gml-d/s.txt"}},
-      {"matrix_too_large", [](const scratch_folder& f) { society(f, "s.txt", "2000000000\n"); }, "s.txt",
-       "ASAN_OPTIONS=allocator_may_return_null=1", creating_first("s.txt"),
-       {"memory", "2000000000 individuals"}, {"gml-s.txt"}},
+      // Found by fuzzing: the count alone sized the matrix, before any record was read.
+      {"count_far_beyond_records",
+       [](const scratch_folder& f) {
+         society(f, "s.txt", " 99999999 4\n1 1900  a /b 0 0\n2 m 1 0 a b 0 0\n3 m 2 0 a b 00 0\n4 f 1 3 a b 0 0\n");
+       },
+       "s.txt", "", creating_first("s.txt"), {kRecordCheck, "\"s.txt\", record 1"}, {"gml-s.txt"}},
       {"first_gml_not_read_back",
        [](const scratch_folder& f) { society(f, "s.txt", "1\n1 m 0 0 " + std::string(300, 'c') + " b 0 0\n"); },
        "s.txt", "", creating_first("s.txt") + "The first gml format file (gml-s.txt) has been created.\n",

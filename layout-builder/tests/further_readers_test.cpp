@@ -43,6 +43,7 @@ TEST(digraph_create, failures_end_the_program) {
   folder.write("parent.txt", "2\n1 0 0 m\n2 1 9 f\n");
   folder.write("count.txt", "two\n");
   folder.write("record.txt", "3\n1 0 0 m\n2 1\n");
+  folder.write("far.txt", "2000000000\n1 0 0 m\n");
   const auto create = [&folder](const char* name) { return [&folder, name] { DIGRAPHcreate(folder.path(name)); }; };
   expect_stops({
       {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n", ""},
@@ -52,6 +53,10 @@ TEST(digraph_create, failures_end_the_program) {
       {"record ends early", create("record.txt"), "",
        kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 " +
            place(folder, "record.txt", "record 2")},
+      // Found by fuzzing: the count alone sized the matrix, before any record was read.
+      {"count far beyond the records", create("far.txt"), "",
+       kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 " +
+           place(folder, "far.txt", "record 2")},
   });
 }
 
@@ -85,6 +90,7 @@ TEST(multi_parents, failures_end_the_program) {
   folder.write("pairs.txt", two);
   folder.write("pair.txt", two + "2\n1 2\n1\n");
   folder.write("quote.txt", "1\n1 m a\"x b 0 0\n0\n");
+  folder.write("far.txt", "2000000000\n1 m a b 0 0\n");
   const auto create = [&folder](const char* name) {
     return [&folder, name] { DIGRAPHcreate_with_cla_multi_parents(folder.path(name)); };
   };
@@ -104,6 +110,9 @@ TEST(multi_parents, failures_end_the_program) {
       {"double quote in a code", create("quote.txt"), "",
        kFailed + "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL " +
            place(folder, "quote.txt", "record 1")},
+      {"count far beyond the records", create("far.txt"), "",
+       kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 " +
+           place(folder, "far.txt", "record 2")},
   });
 }
 
@@ -156,6 +165,8 @@ TEST_F(cosang_reader, read_failures_are_reported_on_standard_error) {
       {"file not opened", create_from(""), "", kFailed + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
       {"count unreadable", create_from("three\n"), "", "Erro na leitura do arquivo grafo.\n"},
       {"individuals end early", create_from("2\n5 m\n"), "", "Erro na leitura do arquivo grafo.\n"},
+      {"count far beyond the individuals", create_from("2000000000\n5 m\n"), "",
+       "Erro na leitura do arquivo grafo.\n"},
       {"matrix ends early", create_from("2\n5 m 6 f\n0 1\n1\n"), "", "Erro na leitura do arquivo grafo.in.\n"},
   });
 }

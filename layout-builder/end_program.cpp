@@ -1,0 +1,5 @@
+#include "ed_with_cla.h"
+
+#include <cstdlib>
+
+void end_program(int status) { std::exit(status); }
