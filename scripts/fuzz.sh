@@ -14,7 +14,7 @@ seconds=${1:-${FUZZ_SECONDS:-600}}
 shift || true
 cores=$(nproc)
 jobs=${FUZZ_JOBS:-$((cores < 5 ? cores : 5))}
-build=build-fuzz
+build=$PWD/build-fuzz  # absolute: a target may change its working directory
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 if [ ! -f "$build/build.ninja" ]; then

@@ -1,0 +1,9 @@
+// The fuzz build's end of the ring finder: its stops return to the fuzz
+// target, after the program has written its message as usual.
+#include "check.h"
+#include "program_stop.h"
+
+void end_program(int status)
+{
+    throw program_stop{status};
+}
