@@ -1,20 +1,19 @@
 #include "check.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 void fail_check(const std::string& condition, const std::string& where)
 {
     std::fflush(stdout);
     std::fprintf(stderr, "cyclor: check failed: %s (%s)\n", condition.c_str(), where.c_str());
-    std::exit(failure_status);
+    end_program(failure_status);
 }
 
 void stop_on_data(const char* message)
 {
     std::fputs(message, stdout);
     // exit flushes and closes every open stream, the ring files of the kind being written among them.
-    std::exit(failure_status);
+    end_program(failure_status);
 }
 
 std::string record_place(const std::string& name, long record)

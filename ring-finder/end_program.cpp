@@ -1,0 +1,8 @@
+#include "check.h"
+
+#include <cstdlib>
+
+void end_program(int status)
+{
+    std::exit(status);
+}
