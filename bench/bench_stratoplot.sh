@@ -27,7 +27,7 @@ for n in "${sizes[@]}"; do
   /usr/bin/time -f '%e %M' -o time.txt "$program" "$society" >/dev/null
   read -r wall peak_kib <time.txt
   arcs=$(grep -c '^edge \[' "gml-$society")
-  "$phases" "$society" >phases.txt
+  "$phases" "$society" >/dev/null 2>phases.txt
   awk -v n="$n" -v arcs="$arcs" -v wall="$wall" -v peak="$peak_kib" '
     $2 == "program" { own += $3 }
     $2 == "library" { lib += $3 }

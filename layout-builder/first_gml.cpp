@@ -11,7 +11,7 @@ void write_node(FILE* arq, const digraph* g, int i) {
   std::fprintf(arq,
                "node [\n"
                "id %d\n"
-               "template \"%s %s %d %d\"\n"
+               "template \"%s\"\n"
                "label \"%d\"\n"
                "graphics [\n"
                "w %f\n"
@@ -24,8 +24,7 @@ void write_node(FILE* arq, const digraph* g, int i) {
                "lineWidth %f\n"
                "width %f\n"
                "]\n]\n",
-               g->vertex_id[i], g->vertex_cla[i].c_str(), g->vertex_subcla[i].c_str(), g->vertex_nasc[i],
-               g->vertex_morte[i], g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
+               g->vertex_id[i], node_template(g, i).c_str(), g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
                man ? "#4682b4" : "#FFDAB9", man ? "rectangle" : "oval", 1, 1, 2.0, 1.0);
 }
 
@@ -45,6 +44,17 @@ void write_edge(FILE* arq, const digraph* g, int p, int c) {
 }
 
 }  // namespace
+
+std::string node_template(const digraph* g, int i) {
+  return g->vertex_cla[i] + " " + g->vertex_subcla[i] + " " + std::to_string(g->vertex_nasc[i]) + " " +
+         std::to_string(g->vertex_morte[i]);
+}
+
+std::vector<std::string> node_templates(const digraph* g) {
+  std::vector<std::string> templates;
+  for (int i = 0; i < g->num_vertices; ++i) templates.push_back(node_template(g, i));
+  return templates;
+}
 
 int parse_and_file(const digraph* g, const std::string& name) {
   FILE* arq = create_output_or_stop(name);

@@ -3,10 +3,17 @@
 #define FIRST_GML_H
 
 #include <string>
+#include <vector>
 
 #include "ed_with_cla.h"
 
 // Writes g under name; stops the program when the file cannot be created or written.
 int parse_and_file(const digraph* g, const std::string& name);
+
+// The template text of vertex i: class code, subclass code, birth and death
+// values, separated by single blanks.
+std::string node_template(const digraph* g, int i);
+// The template texts of all vertices, in vertex order (the order of the node blocks).
+std::vector<std::string> node_templates(const digraph* g);
 
 #endif

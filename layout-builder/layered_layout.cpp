@@ -68,9 +68,13 @@ void silence_library_output() {
   ogdf::Logger::globalLogLevel(ogdf::Logger::Level::Force);
 }
 
-bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name) {
+bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name,
+                    const std::vector<std::string>& templates) {
   std::ifstream in(name);
   if (!in || !ogdf::GraphIO::readGML(GA, G, in)) return false;
+  if (static_cast<size_t>(G.numberOfNodes()) != templates.size()) return false;
+  auto text = templates.begin();
+  for (ogdf::node v : G.nodes) GA.templateNode(v) = *text++;
   merge_repeated_ids(GA, G);
   repair_unknown_styles(GA, G);
   return true;

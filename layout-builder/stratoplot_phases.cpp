@@ -1,33 +1,25 @@
-// stratoplot_phases: runs the layout builder's steps on one society file and
-// prints the seconds each step takes, for the benchmark. The steps of the
-// graph library (read-back and layout) are told apart from the program's own.
+// stratoplot_phases: runs the layout builder on one society file and prints
+// on standard error the seconds each step takes, for the benchmark. The steps
+// of the graph library (read-back and layout) are told apart from the
+// program's own.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-#include "drawing_gml.h"
-#include "ed_with_cla.h"
-#include "first_gml.h"
-#include "layered_layout.h"
+#include "program_flow.h"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-class phase_timer {
- public:
-  // Prints the seconds since the previous mark under the given name.
-  void mark(const char* phase, bool in_library) {
-    const clock_type::time_point now = clock_type::now();
-    std::printf("%s %s %.6f\n", phase, in_library ? "library" : "program",
-                std::chrono::duration<double>(now - last_).count());
-    last_ = now;
-  }
+clock_type::time_point last_mark;
 
- private:
-  clock_type::time_point last_ = clock_type::now();
-};
+void print_step_time(const char* step, bool in_library) {
+  const clock_type::time_point now = clock_type::now();
+  std::fprintf(stderr, "%s %s %.6f\n", step, in_library ? "library" : "program",
+               std::chrono::duration<double>(now - last_mark).count());
+  last_mark = now;
+}
 
 }  // namespace
 
@@ -36,27 +28,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: stratoplot_phases SOCIETY_FILE\n");
     return EXIT_FAILURE;
   }
-  silence_library_output();
-  const std::string society_name = argv[1];
-  const std::string first_name = "gml-" + society_name;
-  phase_timer timer;
-
-  digraph* society = DIGRAPHcreate_with_cla(society_name);
-  timer.mark("read_society", false);
-  parse_and_file(society, first_name);
-  DIGRAPHdestroy(society);
-  timer.mark("first_gml", false);
-
-  ogdf::Graph G;
-  ogdf::GraphAttributes GA(G, kDrawingAttributes);
-  if (!read_first_gml(GA, G, first_name)) {
-    std::fprintf(stderr, "Could not load %s extension gml\n", first_name.c_str());
-    return EXIT_FAILURE;
-  }
-  timer.mark("read_back", true);
-  lay_out(GA);
-  timer.mark("layout", true);
-  write_drawing_gml(GA, "qxv-" + first_name);
-  timer.mark("drawing_gml", false);
-  return EXIT_SUCCESS;
+  last_mark = clock_type::now();
+  return run_layout_builder(argv[1], print_step_time);
 }
