@@ -57,7 +57,9 @@ class ViewerEndToEndTest(unittest.TestCase):
         ring = rings[2]
         last = ring['walk'][-1]
         lx, ly = drawing.centre(last)
-        image = v.screen(lambda im: self.member_shows(im, drawing, last, 0, 0, 1))
+        # Every ring of the fixture ends at the same member: wait for a marriage of the third only.
+        self.assertNotIn(ring['marriages'][1], rings[0]['marriages'])
+        image = v.screen(lambda im: self.marriages_show(im, drawing, ring, 0, 0, 1))
         self.check_ring(image, drawing, ring, 0, 0, 1)
         # Nodes outside the ring stay light grey.
         others = [n for n in drawing.nodes if n['label'] not in ring['walk']]
@@ -74,7 +76,10 @@ class ViewerEndToEndTest(unittest.TestCase):
         self.assertTrue(self.text_in_rows(image, 61, 76))
         self.assertFalse(self.text_in_rows(image, 53, 58))
 
-        # M zooms by 0.02 about the window's top left corner plus the pan.
+        # M zooms by 0.02 about the window's top left corner plus the pan: the member's centre
+        # moves by 0.02 times its drawing coordinates, a few pixels, told apart to within one.
+        self.assertTrue(self.member_shows(image, drawing, last, 200, 150, 1))
+        self.assertFalse(self.member_shows(image, drawing, last, 200, 150, 1.02))
         v.key('M')
         image = v.screen(lambda im: self.member_shows(im, drawing, last, 200, 150, 1.02))
         self.check_ring(image, drawing, ring, 200, 150, 1.02)
@@ -89,20 +94,37 @@ class ViewerEndToEndTest(unittest.TestCase):
 
     # Checks on a screenshot; (dx, dy) is the pan in pixels and s the zoom factor.
 
-    def member_shows(self, image, drawing, label, dx, dy, s):
+    @staticmethod
+    def member_shows(image, drawing, label, dx, dy, s):
+        """The member's disc in its class colour is centred, to within a pixel, where the drawing
+        puts the member's centre."""
         x, y = drawing.centre(label)
-        colour = (0, 0, 255)  # class "KK" of the fixture's last member
-        return near(image, dx + s * x, dy + s * (y + 2), lambda p: p == colour, 2)
+        colour = (0, 0, 255)  # class "KK" of the fixture's last member, the only one of that class
+        cx, cy = dx + s * x, dy + s * y
+        found = [(px, py) for px in range(max(0, int(cx) - 12), min(image.width, int(cx) + 13))
+                 for py in range(max(0, int(cy) - 12), min(image.height, int(cy) + 13))
+                 if image.pixel(px, py) == colour]
+        if not found:
+            return False
+        # Pixel (px, py) covers the square from (px, py) to (px + 1, py + 1).
+        mx = sum(p[0] for p in found) / len(found) + 0.5
+        my = sum(p[1] for p in found) / len(found) + 0.5
+        return abs(mx - cx) <= 1 and abs(my - cy) <= 1
+
+    @staticmethod
+    def marriages_show(image, drawing, ring, dx, dy, s):
+        """Every marriage of the ring is a red line between the spouses' centres."""
+        for a, b in ring['marriages']:
+            (ax, ay), (bx, by) = [(dx + s * x, dy + s * y) for x, y in (drawing.centre(a), drawing.centre(b))]
+            if not any(near(image, ax + t * (bx - ax), ay + t * (by - ay), is_red) for t in (0.3, 0.4, 0.5, 0.6, 0.7)):
+                return False
+        return True
 
     def check_ring(self, image, drawing, ring, dx, dy, s):
         def at(point):
             return dx + s * point[0], dy + s * point[1]
 
-        # Every marriage of the ring in red.
-        for a, b in ring['marriages']:
-            (ax, ay), (bx, by) = at(drawing.centre(a)), at(drawing.centre(b))
-            self.assertTrue(any(near(image, ax + t * (bx - ax), ay + t * (by - ay), is_red)
-                                for t in (0.3, 0.4, 0.5, 0.6, 0.7)), (a, b))
+        self.assertTrue(self.marriages_show(image, drawing, ring, dx, dy, s))
         # The chain edges between consecutive members in black.
         walk = ring['walk']
         chain_edges = [drawing.edge_between(a, b) for a, b in zip(walk, walk[1:])]
