@@ -6,6 +6,10 @@
 #include "call_in_child.h"
 #include "ed_with_cla.h"
 
+// Under the address sanitizer, an allocation that cannot be served returns
+// null, as it does in a plain build, instead of ending the test.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 namespace {
 
 TEST(digraph, init_gives_numbers_0_and_empty_codes) {
@@ -57,6 +61,17 @@ TEST(digraph, show_writes_each_number_and_its_successors_in_five_columns) {
   digraph* empty = DIGRAPHinit(0);
   EXPECT_EQ(call_in_child([empty] { DIGRAPHshow(empty); }).out, "DIGRAFO:\n");
   DIGRAPHdestroy(empty);
+}
+
+TEST(digraph, a_matrix_beyond_memory_is_an_orderly_stop) {
+  // Two thousand million squared cells of four bytes: more than any machine holds.
+  const run_result result = call_in_child([] { DIGRAPHinit(2000000000); });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  // The sanitizer may write its own warning first.
+  const std::string message = "stratoplot: check failed: memory obtained (adjacency matrix of 2000000000 individuals)\n";
+  ASSERT_GE(result.err.size(), message.size());
+  EXPECT_EQ(result.err.substr(result.err.size() - message.size()), message);
 }
 
 TEST(digraph, an_arc_naming_no_vertex_is_an_orderly_stop) {
