@@ -11,6 +11,7 @@
 #include <ogdf/packing/TileToRowsCCPacker.h>
 
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,35 @@ void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G) {
   for (ogdf::edge e : G.edges) GA.strokeType(e) = ogdf::StrokeType::Solid;
 }
 
+// The reader keeps a table over the whole range of node ids: numbers far apart
+// cost memory in proportion to their distance, and a distance beyond int
+// breaks it. So it is given the file with every id, source and target number
+// replaced by the position of that number's first node block; the labels keep
+// the numbers, and blocks that share a number still share an id.
+bool read_with_compact_ids(std::istream& in, std::string& text) {
+  std::unordered_map<std::string, int> position_of;
+  std::string line;
+  const auto replace_number = [&line, &position_of](size_t key_length, bool new_number_allowed) {
+    const std::string number = line.substr(key_length);
+    auto found = position_of.find(number);
+    if (found == position_of.end()) {
+      if (!new_number_allowed) return;  // left for the reader to reject
+      found = position_of.emplace(number, static_cast<int>(position_of.size())).first;
+    }
+    line.replace(key_length, std::string::npos, std::to_string(found->second));
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("id ", 0) == 0) {
+      replace_number(3, true);
+    } else if (line.rfind("source ", 0) == 0 || line.rfind("target ", 0) == 0) {
+      replace_number(7, false);
+    }
+    text += line;
+    text += '\n';
+  }
+  return in.eof() && !in.bad();
+}
+
 }  // namespace
 
 void silence_library_output() {
@@ -70,11 +100,14 @@ void silence_library_output() {
 
 bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name,
                     const std::vector<std::string>& templates) {
-  std::ifstream in(name);
-  if (!in || !ogdf::GraphIO::readGML(GA, G, in)) return false;
+  std::ifstream file(name);
+  std::string text;
+  if (!file || !read_with_compact_ids(file, text)) return false;
+  std::istringstream in(text);
+  if (!ogdf::GraphIO::readGML(GA, G, in)) return false;
   if (static_cast<size_t>(G.numberOfNodes()) != templates.size()) return false;
-  auto text = templates.begin();
-  for (ogdf::node v : G.nodes) GA.templateNode(v) = *text++;
+  auto template_text = templates.begin();
+  for (ogdf::node v : G.nodes) GA.templateNode(v) = *template_text++;
   merge_repeated_ids(GA, G);
   repair_unknown_styles(GA, G);
   return true;

@@ -73,7 +73,7 @@ TEST_P(fixture_society, writes_both_files_exactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(societies, fixture_society,
-                         ::testing::Values("empty", "single", "family", "quirks", "backslash"),
+                         ::testing::Values("empty", "single", "family", "quirks", "backslash", "far_numbers"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(layered_drawing, parents_lie_above_and_one_layer_shares_one_y) {
