@@ -72,10 +72,11 @@ int run(const std::string& society, const std::string& marriages)
     GRAPH graph;
     graph.read_graph_with_cla(society);
     std::vector<wedding> weddings = read_weddings(marriages);
-    check_spouses(&graph, weddings, marriages);
 
     JUNCTION junction;
     junction.all_pairs_all_junctions(&graph);
+    // After the cycle check, which comes first, and before any ring file is opened.
+    check_spouses(&graph, weddings, marriages);
     for (const ring_kind& kind : ring_kinds)
         write_ring_files(kind, society, &graph, &junction, weddings);
 
