@@ -106,6 +106,9 @@ TEST(layered_drawing, line_lists_run_from_source_to_target_around_a_cycle) {
   folder.copy_fixture("cycle.txt");
   const run_result result = folder.run("cycle.txt");
   ASSERT_EQ(result.status, 0);
+  // Breaking the cycle is no reason for the library to write anything.
+  EXPECT_EQ(result.out, success_messages("cycle.txt"));
+  EXPECT_EQ(result.err, "");
   const drawing d = parse_drawing(folder.read("qxv-gml-cycle.txt"));
   EXPECT_EQ(d.nodes.size(), 4u);
   EXPECT_EQ(d.edges.size(), 5u);
