@@ -53,7 +53,7 @@ void print_f_lists(const char* heading, const char* arrow, const std::vector<std
     for (std::size_t i = 0; i < lists.size(); ++i) {
         if (lists[i].empty())
             continue;
-        std::printf("%zu %s ", i, arrow);
+        std::printf("%zu%s", i, arrow);
         for (int x : lists[i])
             std::printf("%d ", x);
         std::printf("\n");

@@ -89,7 +89,7 @@ TEST(Arborescence, PrintTreeDumpsEveryTable)
                     "   4: (  -1,  -1)\n"
                   + block("post-to-vertex:", "  3   1   2   0  -1 ") + block("pre-to-vertex:", "  0   1   3   2  -1 ")
                   + block("menor-post:", "  0   0   2   0  -1 ") + block("maior-pre:", "  3   2   3   2  -1 ")
-                  + "Tree F list - in\n3 <- 2 \nTree F list - out\n2 -> 3 \n");
+                  + "Tree F list - in\n3<-2 \nTree F list - out\n2->3 \n");
 }
 
 }  // namespace
