@@ -69,20 +69,17 @@ void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G) {
 bool read_with_compact_ids(std::istream& in, std::string& text) {
   std::unordered_map<std::string, int> position_of;
   std::string line;
-  const auto replace_number = [&line, &position_of](size_t key_length, bool new_number_allowed) {
-    const std::string number = line.substr(key_length);
-    auto found = position_of.find(number);
-    if (found == position_of.end()) {
-      if (!new_number_allowed) return;  // left for the reader to reject
-      found = position_of.emplace(number, static_cast<int>(position_of.size())).first;
-    }
-    line.replace(key_length, std::string::npos, std::to_string(found->second));
+  const auto replace_number = [&line](size_t key_length, int position) {
+    line.replace(key_length, std::string::npos, std::to_string(position));
   };
   while (std::getline(in, line)) {
     if (line.rfind("id ", 0) == 0) {
-      replace_number(3, true);
+      const auto next = static_cast<int>(position_of.size());
+      replace_number(3, position_of.emplace(line.substr(3), next).first->second);
     } else if (line.rfind("source ", 0) == 0 || line.rfind("target ", 0) == 0) {
-      replace_number(7, false);
+      // A number without a node block gets a position without a node, which the reader rejects.
+      const auto found = position_of.find(line.substr(7));
+      replace_number(7, found == position_of.end() ? -1 : found->second);
     }
     text += line;
     text += '\n';
