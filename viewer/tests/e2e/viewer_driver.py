@@ -52,7 +52,12 @@ class Viewer:
         self.x.env['PATH'] = os.pathsep.join([os.path.dirname(PROGRAMS['stratoplot']),
                                               os.path.dirname(PROGRAMS['cyclor']), os.environ['PATH']])
         self.process = x.start([PROGRAMS['vistaloom']], work, self.out)
-        x.wait_for_window('Genvora', self.process)
+        try:
+            x.wait_for_window('Genvora', self.process)
+        except RuntimeError as e:
+            printed = self.printed()
+            self.close()
+            raise RuntimeError('%s; it printed: %s' % (e, printed)) from None
         self.shots = 0
         self.screen(lambda im: im.pixel(10, 10) == BACKGROUND and im.pixel(WIDTH - 2, HEIGHT // 2) != BACKGROUND)
 

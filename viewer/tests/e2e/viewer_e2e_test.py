@@ -20,16 +20,15 @@ from xsession import XSession, wait_for_exit  # noqa: E402
 
 class ViewerEndToEndTest(unittest.TestCase):
     def setUp(self):
+        # Cleanups, unlike tearDown, also run when setUp fails half way.
         self.work = tempfile.mkdtemp(prefix='vistaloom-e2e-')
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
         for name in ('society.txt', 'marriages.txt'):
             shutil.copy(os.path.join(HERE, 'fixture', name), self.work)
         self.xserver = XSession(WIDTH, HEIGHT)
+        self.addCleanup(self.xserver.close)
         self.viewer = Viewer(self.xserver, self.work)
-
-    def tearDown(self):
-        self.viewer.close()
-        self.xserver.close()
-        shutil.rmtree(self.work, ignore_errors=True)
+        self.addCleanup(self.viewer.close)
 
     def test_create_load_select_pan_zoom_and_quit(self):
         v = self.viewer

@@ -11,7 +11,8 @@ DEADLINE = 60  # seconds to wait for a window or a process; generous for a loade
 
 class XSession:
     def __init__(self, width=1280, height=800):
-        # Another X server starting at the same moment may take the same display: try others.
+        # Another X server may hold the display (servers started with -displayfd write no lock
+        # file; a second one on the same display then fails to listen and ends): try others.
         for attempt in range(10):
             number = random.randrange(100, 1000)
             if os.path.exists('/tmp/.X%d-lock' % number):
@@ -22,9 +23,11 @@ class XSession:
 
     def _start_server(self, number, width, height):
         read_end, write_end = os.pipe()
+        # -noreset: without it the server resets when its last client leaves (the readiness check
+        # below), and a client that connects during the reset cannot open the display.
         self.server = subprocess.Popen(
             ['Xvfb', ':%d' % number, '-displayfd', str(write_end), '-screen', '0', '%dx%dx24' % (width, height),
-             '-nolisten', 'tcp'],
+             '-nolisten', 'tcp', '-noreset'],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as f:
