@@ -23,7 +23,7 @@ void call(const char* name, std::initializer_list<double> args = {})
 
 void raster(float x, float y)
 {
-    gl.texts.push_back({0, x, y, ""});
+    gl.texts.push_back({0, x, y, "", current_colour});
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct gl_text {
     int font;            // 12 or 18 (Helvetica)
     float x, y;          // raster position
     std::string text;
+    gl_colour colour;    // current colour when the raster position was set
 };
 
 struct gl_primitive {

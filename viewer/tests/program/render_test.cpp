@@ -119,6 +119,9 @@ TEST_F(render_test, loaded_ring_shows_texts_network_and_ring)
         if (t.font == 12)
             labels.push_back(t);
     ASSERT_EQ(labels.size(), 5u);
+    // The help line, the two ring texts and the labels are black.
+    for (const gl_text& t : gl.texts)
+        EXPECT_EQ(t.colour, black) << t.text;
     const char* expected[] = {"5", "3", "1", "4", "6"};
     const float anchors[][2] = {{90, 105}, {90, 55}, {90, 5}, {150, 55}, {150, 105}};
     for (int k = 0; k < 5; ++k) {
@@ -145,6 +148,15 @@ TEST_F(render_test, members_take_their_class_colours_and_shapes)
                            {{0, 0, 0}, GL_TRIANGLE_FAN}}));
     const gl_primitive* man = gl.shapes(GL_TRIANGLES).front();
     EXPECT_EQ(man->vertices, (std::vector<gl_point>{{100, 15}, {95, 25}, {105, 25}}));
+    // A woman (2 at (160, 20)): the centre, then 41 rim points at radius 5, a quarter turn every ten.
+    const std::vector<gl_point>& disc = gl.shapes(GL_TRIANGLE_FAN).front()->vertices;
+    ASSERT_EQ(disc.size(), 42u);
+    const gl_point expected[] = {{160, 20}, {165, 20}, {160, 25}, {155, 20}, {160, 15}, {165, 20}};
+    const size_t at[] = {0, 1, 11, 21, 31, 41};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(disc[at[k]].first, expected[k].first, 1e-3) << at[k];
+        EXPECT_NEAR(disc[at[k]].second, expected[k].second, 1e-3) << at[k];
+    }
 }
 
 TEST_F(render_test, edges_follow_their_points_and_one_point_draws_nothing)
