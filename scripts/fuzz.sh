@@ -17,10 +17,13 @@ jobs=${FUZZ_JOBS:-$((cores < 5 ? cores : 5))}
 build=$PWD/build-fuzz  # absolute: a target may change its working directory
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 2; }
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja >/dev/null
+mkdir -p "$build"
+if ! { [ -f "$build/build.ninja" ] || CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja; } \
+     > "$build/build.log" 2>&1 || ! cmake --build "$build" -j "$cores" >> "$build/build.log" 2>&1; then
+  cat "$build/build.log" >&2
+  echo "fuzz.sh: the fuzz targets do not build" >&2
+  exit 2
 fi
-cmake --build "$build" -j "$cores" >/dev/null
 
 declare -A dict seeds
 all=()
@@ -62,7 +65,7 @@ done
 wait
 
 found=0
-printf '%-44s %14s  %s\n' target executions findings
+printf '%-48s %12s  %s\n' target executions findings
 for t in "${targets[@]}"; do
   log=$build/logs/$t.log
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
@@ -75,6 +78,6 @@ for t in "${targets[@]}"; do
     summary=$(grep -m1 -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" || true)
     result="exit $status: ${artifacts:-no input kept} ${summary:+($summary)} see $log"
   fi
-  printf '%-44s %14s  %s\n' "$t" "${runs:-?}" "$result"
+  printf '%-48s %12s  %s\n' "$t" "${runs:-?}" "$result"
 done
 exit $found
