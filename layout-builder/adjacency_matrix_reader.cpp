@@ -10,26 +10,30 @@ const char* const kGraphFailure = "Erro na leitura do arquivo grafo.\n";
 const char* const kMatrixFailure = "Erro na leitura do arquivo grafo.in.\n";
 }  // namespace
 
-digraph* DIGRAPHcosangcreate() {
-  FILE* arq = open_or_stop("grafo_adjacencia.in");
-  int n = 0;
-  if (std::fscanf(arq, "%d ", &n) != 1) stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
-  std::vector<society_record> individuals;
-  for (int i = 0; i < n; ++i) {
-    society_record r;
-    if (std::fscanf(arq, "%d %c ", &r.individuo, &r.sexo) != 2) {
-      stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+digraph* DIGRAPHcosangcreate()
+{
+    FILE* arq = open_or_stop("grafo_adjacencia.in");
+    int n = 0;
+    if (std::fscanf(arq, "%d ", &n) != 1)
+        stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+    std::vector<society_record> individuals;
+    for (int i = 0; i < n; ++i) {
+        society_record r;
+        if (std::fscanf(arq, "%d %c ", &r.individuo, &r.sexo) != 2) {
+            stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+        }
+        individuals.push_back(r);
     }
-    individuals.push_back(r);
-  }
-  digraph* g = digraph_of_records(n, individuals);
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      int value = 0;
-      if (std::fscanf(arq, "%d ", &value) != 1) stop_reading_with_message(arq, g, stderr, kMatrixFailure);
-      if (value == 1) DIGRAPHinsertA(g, i, j);  // nothing on the diagonal
+    digraph* g = digraph_of_records(n, individuals);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            int value = 0;
+            if (std::fscanf(arq, "%d ", &value) != 1)
+                stop_reading_with_message(arq, g, stderr, kMatrixFailure);
+            if (value == 1)
+                DIGRAPHinsertA(g, i, j);  // nothing on the diagonal
+        }
     }
-  }
-  std::fclose(arq);
-  return g;
+    std::fclose(arq);
+    return g;
 }

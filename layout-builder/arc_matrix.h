@@ -4,8 +4,8 @@
 
 // An arc from the tail vertex v to the head vertex w.
 struct arc {
-  int v;
-  int w;
+    int v;
+    int w;
 };
 
 arc ARC(int v, int w);

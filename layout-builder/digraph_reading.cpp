@@ -4,71 +4,91 @@
 
 const char* const kCountCheck = "fscanf (arq, \"%d \", &n) == 1";
 
-std::string file_place(const std::string& name) { return "file \"" + name + "\""; }
-
-std::string item_place(const std::string& name, const char* item, int index) {
-  return file_place(name) + ", " + item + " " + std::to_string(index);
+std::string file_place(const std::string& name)
+{
+    return "file \"" + name + "\"";
 }
 
-FILE* open_or_stop(const std::string& name) {
-  FILE* arq = std::fopen(name.c_str(), "r");
-  if (arq == nullptr) stop_on_failed_check("arq != NULL", file_place(name));
-  return arq;
+std::string item_place(const std::string& name, const char* item, int index)
+{
+    return file_place(name) + ", " + item + " " + std::to_string(index);
 }
 
-void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text) {
-  std::fclose(arq);
-  if (g != nullptr) DIGRAPHdestroy(g);
-  end_with_message(stream, text);
+FILE* open_or_stop(const std::string& name)
+{
+    FILE* arq = std::fopen(name.c_str(), "r");
+    if (arq == nullptr)
+        stop_on_failed_check("arq != NULL", file_place(name));
+    return arq;
 }
 
-void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where) {
-  stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where));
+void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text)
+{
+    std::fclose(arq);
+    if (g != nullptr)
+        DIGRAPHdestroy(g);
+    end_with_message(stream, text);
 }
 
-int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check) {
-  int n = 0;
-  if (std::fscanf(arq, "%d ", &n) != 1) stop_reading(arq, g, check, file_place(name));
-  return n;
+void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where)
+{
+    stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where));
 }
 
-void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices) {
-  stop_reading_with_message(arq, g, stdout, vertices + " ERRO na montagem do Grafo.\n");
+int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check)
+{
+    int n = 0;
+    if (std::fscanf(arq, "%d ", &n) != 1)
+        stop_reading(arq, g, check, file_place(name));
+    return n;
 }
 
-std::string take_code(char* code) {
-  std::string text = code != nullptr ? code : "";
-  std::free(code);
-  return text;
+void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices)
+{
+    stop_reading_with_message(arq, g, stdout, vertices + " ERRO na montagem do Grafo.\n");
 }
 
-void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i) {
-  if (r.cla.find('"') == std::string::npos && r.subcla.find('"') == std::string::npos) return;
-  stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
-               item_place(name, "record", i + 1));
+std::string take_code(char* code)
+{
+    std::string text = code != nullptr ? code : "";
+    std::free(code);
+    return text;
 }
 
-digraph* digraph_of_records(int n, const std::vector<society_record>& records) {
-  digraph* g = DIGRAPHinit(n);
-  for (int i = 0; i < n; ++i) {
-    const society_record& r = records[i];
-    g->vertex_id[i] = r.individuo;
-    g->vertex_sexo[i] = r.sexo;
-    g->vertex_cla[i] = r.cla;
-    g->vertex_subcla[i] = r.subcla;
-    g->vertex_nasc[i] = r.nasc;
-    g->vertex_morte[i] = r.morte;
-  }
-  return g;
+void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i)
+{
+    if (r.cla.find('"') == std::string::npos && r.subcla.find('"') == std::string::npos)
+        return;
+    stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
+                 item_place(name, "record", i + 1));
 }
 
-vertex_lookup::vertex_lookup(const digraph* g) {
-  if (g->num_vertices <= 0) return;
-  first_vertex_.reserve(static_cast<size_t>(g->num_vertices));
-  for (int v = 0; v < g->num_vertices; ++v) first_vertex_.emplace(g->vertex_id[v], v);
+digraph* digraph_of_records(int n, const std::vector<society_record>& records)
+{
+    digraph* g = DIGRAPHinit(n);
+    for (int i = 0; i < n; ++i) {
+        const society_record& r = records[i];
+        g->vertex_id[i] = r.individuo;
+        g->vertex_sexo[i] = r.sexo;
+        g->vertex_cla[i] = r.cla;
+        g->vertex_subcla[i] = r.subcla;
+        g->vertex_nasc[i] = r.nasc;
+        g->vertex_morte[i] = r.morte;
+    }
+    return g;
 }
 
-int vertex_lookup::operator()(int number) const {
-  const auto found = first_vertex_.find(number);
-  return found == first_vertex_.end() ? -1 : found->second;
+vertex_lookup::vertex_lookup(const digraph* g)
+{
+    if (g->num_vertices <= 0)
+        return;
+    first_vertex_.reserve(static_cast<size_t>(g->num_vertices));
+    for (int v = 0; v < g->num_vertices; ++v)
+        first_vertex_.emplace(g->vertex_id[v], v);
+}
+
+int vertex_lookup::operator()(int number) const
+{
+    const auto found = first_vertex_.find(number);
+    return found == first_vertex_.end() ? -1 : found->second;
 }

@@ -29,14 +29,14 @@ int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const cha
 
 // One individual as a reader finds it; fields a layout does not hold keep these values.
 struct society_record {
-  int individuo = 0;
-  char sexo = '-';
-  int pai = 0;
-  int mae = 0;
-  std::string cla;
-  std::string subcla;
-  int nasc = 0;
-  int morte = 0;
+    int individuo = 0;
+    char sexo = '-';
+    int pai = 0;
+    int mae = 0;
+    std::string cla;
+    std::string subcla;
+    int nasc = 0;
+    int morte = 0;
 };
 
 // A code read with %ms, taken whole; the buffer is released.
@@ -50,12 +50,12 @@ digraph* digraph_of_records(int n, const std::vector<society_record>& records);
 
 // The first vertex of each individual number, as find_id gives it, in constant time.
 class vertex_lookup {
- public:
-  explicit vertex_lookup(const digraph* g);
-  int operator()(int number) const;
+public:
+    explicit vertex_lookup(const digraph* g);
+    int operator()(int number) const;
 
- private:
-  std::unordered_map<int, int> first_vertex_;
+private:
+    std::unordered_map<int, int> first_vertex_;
 };
 
 #endif

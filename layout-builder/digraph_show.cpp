@@ -3,13 +3,15 @@
 
 #include "ed_with_cla.h"
 
-void DIGRAPHshow(const digraph* g) {
-  std::fputs("DIGRAFO:\n", stdout);
-  for (int i = 0; i < g->num_vertices; ++i) {
-    std::printf("%5d:", g->vertex_id[i]);
-    for (int j = 0; j < g->num_vertices; ++j) {
-      if (g->adj[i][j] == 1) std::printf("%5d", g->vertex_id[j]);
+void DIGRAPHshow(const digraph* g)
+{
+    std::fputs("DIGRAFO:\n", stdout);
+    for (int i = 0; i < g->num_vertices; ++i) {
+        std::printf("%5d:", g->vertex_id[i]);
+        for (int j = 0; j < g->num_vertices; ++j) {
+            if (g->adj[i][j] == 1)
+                std::printf("%5d", g->vertex_id[j]);
+        }
+        std::fputc('\n', stdout);
     }
-    std::fputc('\n', stdout);
-  }
 }

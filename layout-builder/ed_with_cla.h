@@ -12,15 +12,15 @@
 // One vertex per record of the society file (positions 0 to n-1, file order),
 // one arc from each parent's vertex to each child's vertex.
 struct digraph {
-  int num_vertices;
-  int num_arcs;
-  int* vertex_id;             // individual number
-  char* vertex_sexo;          // gender character: 'm' male, anything else female
-  std::string* vertex_cla;    // class code
-  std::string* vertex_subcla; // subclass code
-  int* vertex_nasc;           // birth value
-  int* vertex_morte;          // death value
-  int** adj;                  // adj[p][c] is 1 when the arc p -> c exists; rows share one block
+    int num_vertices;
+    int num_arcs;
+    int* vertex_id;              // individual number
+    char* vertex_sexo;           // gender character: 'm' male, anything else female
+    std::string* vertex_cla;     // class code
+    std::string* vertex_subcla;  // subclass code
+    int* vertex_nasc;            // birth value
+    int* vertex_morte;           // death value
+    int** adj;                   // adj[p][c] is 1 when the arc p -> c exists; rows share one block
 };
 
 // Allocates a digraph of n vertices without arcs, numbers 0 and codes empty;

@@ -2,4 +2,7 @@
 
 #include <cstdlib>
 
-void end_program(int status) { std::exit(status); }
+void end_program(int status)
+{
+    std::exit(status);
+}

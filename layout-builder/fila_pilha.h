@@ -3,17 +3,17 @@
 #define FILA_PILHA_H
 
 struct fila {
-  int* vet;   // the slots
-  int ini;    // slot of the next item to remove
-  int fim;    // slot in which the next item is stored
-  int cap;    // number of slots
-  int count;  // number of items held
+    int* vet;   // the slots
+    int ini;    // slot of the next item to remove
+    int fim;    // slot in which the next item is stored
+    int cap;    // number of slots
+    int count;  // number of items held
 };
 
 struct pilha {
-  int* vet;  // the slots
-  int topo;  // slot of the top item; -1 when empty
-  int cap;   // number of slots
+    int* vet;  // the slots
+    int topo;  // slot of the top item; -1 when empty
+    int cap;   // number of slots
 };
 
 // Every operation stops the program rather than leave its slots: a size n

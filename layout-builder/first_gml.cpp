@@ -6,69 +6,77 @@
 
 namespace {
 
-void write_node(FILE* arq, const digraph* g, int i) {
-  const bool man = g->vertex_sexo[i] == 'm';
-  std::fprintf(arq,
-               "node [\n"
-               "id %d\n"
-               "template \"%s\"\n"
-               "label \"%d\"\n"
-               "graphics [\n"
-               "w %f\n"
-               "h %f\n"
-               "fill \"%s\"\n"
-               "line \"%s\"\n"
-               "type \"%s\"\n"
-               "pattern \"%d\"\n"
-               "stipple %d\n"
-               "lineWidth %f\n"
-               "width %f\n"
-               "]\n]\n",
-               g->vertex_id[i], node_template(g, i).c_str(), g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
-               man ? "#4682b4" : "#FFDAB9", man ? "rectangle" : "oval", 1, 1, 2.0, 1.0);
+void write_node(FILE* arq, const digraph* g, int i)
+{
+    const bool man = g->vertex_sexo[i] == 'm';
+    std::fprintf(arq,
+                 "node [\n"
+                 "id %d\n"
+                 "template \"%s\"\n"
+                 "label \"%d\"\n"
+                 "graphics [\n"
+                 "w %f\n"
+                 "h %f\n"
+                 "fill \"%s\"\n"
+                 "line \"%s\"\n"
+                 "type \"%s\"\n"
+                 "pattern \"%d\"\n"
+                 "stipple %d\n"
+                 "lineWidth %f\n"
+                 "width %f\n"
+                 "]\n]\n",
+                 g->vertex_id[i], node_template(g, i).c_str(), g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
+                 man ? "#4682b4" : "#FFDAB9", man ? "rectangle" : "oval", 1, 1, 2.0, 1.0);
 }
 
-void write_edge(FILE* arq, const digraph* g, int p, int c) {
-  std::fprintf(arq,
-               "edge [\n"
-               "source %d\n"
-               "target %d\n"
-               "graphics [\n"
-               "type \"%s\"\n"
-               "arrow \"%s\"\n"
-               "stiplle %d\n"
-               "lineWidth %f\n"
-               "fill \"%s\"\n"
-               "]\n]\n",
-               g->vertex_id[p], g->vertex_id[c], "line", "none", 1, 2.0, "#000000");
+void write_edge(FILE* arq, const digraph* g, int p, int c)
+{
+    std::fprintf(arq,
+                 "edge [\n"
+                 "source %d\n"
+                 "target %d\n"
+                 "graphics [\n"
+                 "type \"%s\"\n"
+                 "arrow \"%s\"\n"
+                 "stiplle %d\n"
+                 "lineWidth %f\n"
+                 "fill \"%s\"\n"
+                 "]\n]\n",
+                 g->vertex_id[p], g->vertex_id[c], "line", "none", 1, 2.0, "#000000");
 }
 
 }  // namespace
 
-std::string node_template(const digraph* g, int i) {
-  return g->vertex_cla[i] + " " + g->vertex_subcla[i] + " " + std::to_string(g->vertex_nasc[i]) + " " +
-         std::to_string(g->vertex_morte[i]);
+std::string node_template(const digraph* g, int i)
+{
+    return g->vertex_cla[i] + " " + g->vertex_subcla[i] + " " + std::to_string(g->vertex_nasc[i]) + " "
+           + std::to_string(g->vertex_morte[i]);
 }
 
-std::vector<std::string> node_templates(const digraph* g) {
-  std::vector<std::string> templates;
-  for (int i = 0; i < g->num_vertices; ++i) templates.push_back(node_template(g, i));
-  return templates;
+std::vector<std::string> node_templates(const digraph* g)
+{
+    std::vector<std::string> templates;
+    for (int i = 0; i < g->num_vertices; ++i)
+        templates.push_back(node_template(g, i));
+    return templates;
 }
 
-int parse_and_file(const digraph* g, const std::string& name) {
-  FILE* arq = create_output_or_stop(name);
-  std::fprintf(arq, "directed %d\n", 1);
-  std::fprintf(arq, "graph [\n");
-  const int n = g->num_vertices;
-  for (int i = 0; i < n; ++i) write_node(arq, g, i);
-  for (int p = 0; p < n; ++p) {
-    const int* row = g->adj[p];
-    for (int c = 0; c < n; ++c) {
-      if (row[c] == 1) write_edge(arq, g, p, c);
+int parse_and_file(const digraph* g, const std::string& name)
+{
+    FILE* arq = create_output_or_stop(name);
+    std::fprintf(arq, "directed %d\n", 1);
+    std::fprintf(arq, "graph [\n");
+    const int n = g->num_vertices;
+    for (int i = 0; i < n; ++i)
+        write_node(arq, g, i);
+    for (int p = 0; p < n; ++p) {
+        const int* row = g->adj[p];
+        for (int c = 0; c < n; ++c) {
+            if (row[c] == 1)
+                write_edge(arq, g, p, c);
+        }
     }
-  }
-  std::fprintf(arq, "]\n");
-  close_output_or_stop(arq, name);
-  return 0;
+    std::fprintf(arq, "]\n");
+    close_output_or_stop(arq, name);
+    return 0;
 }

@@ -17,9 +17,9 @@
 
 using ogdf::GraphAttributes;
 
-const long kDrawingAttributes = GraphAttributes::nodeGraphics | GraphAttributes::edgeGraphics |
-                                GraphAttributes::nodeLabel | GraphAttributes::nodeStyle |
-                                GraphAttributes::edgeStyle | GraphAttributes::nodeTemplate;
+const long kDrawingAttributes = GraphAttributes::nodeGraphics | GraphAttributes::edgeGraphics
+                                | GraphAttributes::nodeLabel | GraphAttributes::nodeStyle | GraphAttributes::edgeStyle
+                                | GraphAttributes::nodeTemplate;
 
 namespace {
 
@@ -28,37 +28,46 @@ const int kLayoutSeed = 1;
 
 // The reader makes one node per node block; the later blocks of an id hold
 // its final values and its edges. Folds them into the first block's node.
-void merge_repeated_ids(GraphAttributes& GA, ogdf::Graph& G) {
-  std::unordered_map<std::string, ogdf::node> first_of_label;
-  std::vector<ogdf::node> repeated;
-  std::vector<ogdf::edge> edges;
-  for (ogdf::node v : G.nodes) {
-    const auto [place, fresh] = first_of_label.emplace(GA.label(v), v);
-    if (fresh) continue;
-    const ogdf::node first = place->second;
-    GA.templateNode(first) = GA.templateNode(v);
-    GA.fillColor(first) = GA.fillColor(v);
-    GA.shape(first) = GA.shape(v);
-    edges.clear();
-    for (ogdf::adjEntry adj : v->adjEntries) edges.push_back(adj->theEdge());
-    for (ogdf::edge e : edges) {
-      if (e->source() == v) G.moveSource(e, first);
-      if (e->target() == v) G.moveTarget(e, first);
+void merge_repeated_ids(GraphAttributes& GA, ogdf::Graph& G)
+{
+    std::unordered_map<std::string, ogdf::node> first_of_label;
+    std::vector<ogdf::node> repeated;
+    std::vector<ogdf::edge> edges;
+    for (ogdf::node v : G.nodes) {
+        const auto [place, fresh] = first_of_label.emplace(GA.label(v), v);
+        if (fresh)
+            continue;
+        const ogdf::node first = place->second;
+        GA.templateNode(first) = GA.templateNode(v);
+        GA.fillColor(first) = GA.fillColor(v);
+        GA.shape(first) = GA.shape(v);
+        edges.clear();
+        for (ogdf::adjEntry adj : v->adjEntries)
+            edges.push_back(adj->theEdge());
+        for (ogdf::edge e : edges) {
+            if (e->source() == v)
+                G.moveSource(e, first);
+            if (e->target() == v)
+                G.moveTarget(e, first);
+        }
+        repeated.push_back(v);
     }
-    repeated.push_back(v);
-  }
-  for (ogdf::node v : repeated) G.delNode(v);
+    for (ogdf::node v : repeated)
+        G.delNode(v);
 }
 
 // Shape names and style numbers the reader does not know leave values
 // outside their enumerations; only rectangle and oval are meant.
-void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G) {
-  for (ogdf::node v : G.nodes) {
-    if (GA.shape(v) != ogdf::Shape::Rect) GA.shape(v) = ogdf::Shape::Ellipse;
-    GA.fillPattern(v) = ogdf::FillPattern::Solid;
-    GA.strokeType(v) = ogdf::StrokeType::Solid;
-  }
-  for (ogdf::edge e : G.edges) GA.strokeType(e) = ogdf::StrokeType::Solid;
+void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G)
+{
+    for (ogdf::node v : G.nodes) {
+        if (GA.shape(v) != ogdf::Shape::Rect)
+            GA.shape(v) = ogdf::Shape::Ellipse;
+        GA.fillPattern(v) = ogdf::FillPattern::Solid;
+        GA.strokeType(v) = ogdf::StrokeType::Solid;
+    }
+    for (ogdf::edge e : G.edges)
+        GA.strokeType(e) = ogdf::StrokeType::Solid;
 }
 
 // The reader keeps a table over the whole range of node ids: numbers far apart
@@ -66,76 +75,84 @@ void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G) {
 // breaks it. So it is given the file with every id, source and target number
 // replaced by the position of that number's first node block; the labels keep
 // the numbers, and blocks that share a number still share an id.
-bool read_with_compact_ids(std::istream& in, std::string& text) {
-  std::unordered_map<std::string, int> position_of;
-  std::string line;
-  const auto replace_number = [&line](size_t key_length, int position) {
-    line.replace(key_length, std::string::npos, std::to_string(position));
-  };
-  while (std::getline(in, line)) {
-    if (line.rfind("id ", 0) == 0) {
-      const auto next = static_cast<int>(position_of.size());
-      replace_number(3, position_of.emplace(line.substr(3), next).first->second);
-    } else if (line.rfind("source ", 0) == 0 || line.rfind("target ", 0) == 0) {
-      // A number without a node block gets a position without a node, which the reader rejects.
-      const auto found = position_of.find(line.substr(7));
-      replace_number(7, found == position_of.end() ? -1 : found->second);
+bool read_with_compact_ids(std::istream& in, std::string& text)
+{
+    std::unordered_map<std::string, int> position_of;
+    std::string line;
+    const auto replace_number = [&line](size_t key_length, int position) {
+        line.replace(key_length, std::string::npos, std::to_string(position));
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("id ", 0) == 0) {
+            const auto next = static_cast<int>(position_of.size());
+            replace_number(3, position_of.emplace(line.substr(3), next).first->second);
+        } else if (line.rfind("source ", 0) == 0 || line.rfind("target ", 0) == 0) {
+            // A number without a node block gets a position without a node, which the reader rejects.
+            const auto found = position_of.find(line.substr(7));
+            replace_number(7, found == position_of.end() ? -1 : found->second);
+        }
+        text += line;
+        text += '\n';
     }
-    text += line;
-    text += '\n';
-  }
-  return in.eof() && !in.bad();
+    return in.eof() && !in.bad();
 }
 
 }  // namespace
 
-void silence_library_output() {
-  static std::ostream nowhere(nullptr);
-  ogdf::Logger::setWorldStream(nowhere);
-  ogdf::Logger::globalLogLevel(ogdf::Logger::Level::Force);
+void silence_library_output()
+{
+    static std::ostream nowhere(nullptr);
+    ogdf::Logger::setWorldStream(nowhere);
+    ogdf::Logger::globalLogLevel(ogdf::Logger::Level::Force);
 }
 
 bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name,
-                    const std::vector<std::string>& templates) {
-  std::ifstream file(name);
-  std::string text;
-  if (!file || !read_with_compact_ids(file, text)) return false;
-  std::istringstream in(text);
-  if (!ogdf::GraphIO::readGML(GA, G, in)) return false;
-  if (static_cast<size_t>(G.numberOfNodes()) != templates.size()) return false;
-  auto template_text = templates.begin();
-  for (ogdf::node v : G.nodes) GA.templateNode(v) = *template_text++;
-  merge_repeated_ids(GA, G);
-  repair_unknown_styles(GA, G);
-  return true;
+                    const std::vector<std::string>& templates)
+{
+    std::ifstream file(name);
+    std::string text;
+    if (!file || !read_with_compact_ids(file, text))
+        return false;
+    std::istringstream in(text);
+    if (!ogdf::GraphIO::readGML(GA, G, in))
+        return false;
+    if (static_cast<size_t>(G.numberOfNodes()) != templates.size())
+        return false;
+    auto template_text = templates.begin();
+    for (ogdf::node v : G.nodes)
+        GA.templateNode(v) = *template_text++;
+    merge_repeated_ids(GA, G);
+    repair_unknown_styles(GA, G);
+    return true;
 }
 
-void lay_out(GraphAttributes& GA) {
-  auto* subgraph = new ogdf::DfsAcyclicSubgraph;
-  auto* ranking = new ogdf::LongestPathRanking;
-  ranking->setSubgraph(subgraph);
-  ranking->separateDeg0Layer(true);
-  ranking->separateMultiEdges(true);
-  ranking->optimizeEdgeLength(true);
+void lay_out(GraphAttributes& GA)
+{
+    auto* subgraph = new ogdf::DfsAcyclicSubgraph;
+    auto* ranking = new ogdf::LongestPathRanking;
+    ranking->setSubgraph(subgraph);
+    ranking->separateDeg0Layer(true);
+    ranking->separateMultiEdges(true);
+    ranking->optimizeEdgeLength(true);
 
-  auto* coordinates = new ogdf::FastHierarchyLayout;
-  coordinates->nodeDistance(15.0);
-  coordinates->layerDistance(20.0);
-  coordinates->fixedLayerDistance(false);
+    auto* coordinates = new ogdf::FastHierarchyLayout;
+    coordinates->nodeDistance(15.0);
+    coordinates->layerDistance(20.0);
+    coordinates->fixedLayerDistance(false);
 
-  ogdf::SugiyamaLayout layout;
-  layout.setRanking(ranking);
-  layout.setCrossMin(new ogdf::MedianHeuristic);
-  layout.setLayout(coordinates);
-  layout.setPacker(new ogdf::TileToRowsCCPacker);
-  layout.runs(15);
-  layout.fails(4);
-  layout.transpose(true);
-  layout.arrangeCCs(true);
-  layout.minDistCC(20.0);
-  layout.pageRatio(1.0);
-  layout.maxThreads(1);
+    ogdf::SugiyamaLayout layout;
+    layout.setRanking(ranking);
+    layout.setCrossMin(new ogdf::MedianHeuristic);
+    layout.setLayout(coordinates);
+    layout.setPacker(new ogdf::TileToRowsCCPacker);
+    layout.runs(15);
+    layout.fails(4);
+    layout.transpose(true);
+    layout.arrangeCCs(true);
+    layout.minDistCC(20.0);
+    layout.pageRatio(1.0);
+    layout.maxThreads(1);
 
-  ogdf::setSeed(kLayoutSeed);
-  layout.call(GA);
+    ogdf::setSeed(kLayoutSeed);
+    layout.call(GA);
 }

@@ -13,47 +13,49 @@ const char* const kPairCountCheck = "fscanf (arq, \"%d \", &m) == 1";
 const char* const kPairCheck = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2";
 
 // Six fields; codes of any length are taken whole.
-bool read_individual(FILE* arq, society_record& r) {
-  char* cla = nullptr;
-  char* subcla = nullptr;
-  const int fields =
-      std::fscanf(arq, "%d %c %ms %ms %d %d ", &r.individuo, &r.sexo, &cla, &subcla, &r.nasc, &r.morte);
-  r.cla = take_code(cla);
-  r.subcla = take_code(subcla);
-  return fields == 6;
+bool read_individual(FILE* arq, society_record& r)
+{
+    char* cla = nullptr;
+    char* subcla = nullptr;
+    const int fields =
+        std::fscanf(arq, "%d %c %ms %ms %d %d ", &r.individuo, &r.sexo, &cla, &subcla, &r.nasc, &r.morte);
+    r.cla = take_code(cla);
+    r.subcla = take_code(subcla);
+    return fields == 6;
 }
 
 }  // namespace
 
-digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name) {
-  FILE* arq = open_or_stop(name);
-  const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
-  std::vector<society_record> records;
-  for (int i = 0; i < n; ++i) {
-    society_record r;
-    if (!read_individual(arq, r)) {
-      stop_reading(arq, nullptr, kIndividualCheck, item_place(name, "record", i + 1));
+digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
+{
+    FILE* arq = open_or_stop(name);
+    const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
+    std::vector<society_record> records;
+    for (int i = 0; i < n; ++i) {
+        society_record r;
+        if (!read_individual(arq, r)) {
+            stop_reading(arq, nullptr, kIndividualCheck, item_place(name, "record", i + 1));
+        }
+        stop_on_quoted_codes(arq, r, name, i);
+        records.push_back(r);
     }
-    stop_on_quoted_codes(arq, r, name, i);
-    records.push_back(r);
-  }
-  digraph* g = digraph_of_records(n, records);
+    digraph* g = digraph_of_records(n, records);
 
-  const int m = read_count_or_stop(arq, g, name, kPairCountCheck);
-  const vertex_lookup vertex_of(g);
-  for (int k = 0; k < m; ++k) {
-    int pai = 0;
-    int individuo = 0;
-    if (std::fscanf(arq, "%d %d ", &pai, &individuo) != 2) {
-      stop_reading(arq, g, kPairCheck, item_place(name, "pair", k + 1));
+    const int m = read_count_or_stop(arq, g, name, kPairCountCheck);
+    const vertex_lookup vertex_of(g);
+    for (int k = 0; k < m; ++k) {
+        int pai = 0;
+        int individuo = 0;
+        if (std::fscanf(arq, "%d %d ", &pai, &individuo) != 2) {
+            stop_reading(arq, g, kPairCheck, item_place(name, "pair", k + 1));
+        }
+        const int child = vertex_of(individuo);
+        const int parent = vertex_of(pai);
+        if (child == -1 || parent == -1) {
+            stop_on_unknown_individual(arq, g, std::to_string(child) + " " + std::to_string(parent));
+        }
+        DIGRAPHinsertA(g, parent, child);  // nothing for a pair naming one vertex twice
     }
-    const int child = vertex_of(individuo);
-    const int parent = vertex_of(pai);
-    if (child == -1 || parent == -1) {
-      stop_on_unknown_individual(arq, g, std::to_string(child) + " " + std::to_string(parent));
-    }
-    DIGRAPHinsertA(g, parent, child);  // nothing for a pair naming one vertex twice
-  }
-  std::fclose(arq);
-  return g;
+    std::fclose(arq);
+    return g;
 }

@@ -5,10 +5,11 @@
 
 #include "program_flow.h"
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: stratoplot SOCIETY_FILE\n");
-    return EXIT_FAILURE;
-  }
-  return run_layout_builder(argv[1]);
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: stratoplot SOCIETY_FILE\n");
+        return EXIT_FAILURE;
+    }
+    return run_layout_builder(argv[1]);
 }

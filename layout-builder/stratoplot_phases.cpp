@@ -14,20 +14,22 @@ using clock_type = std::chrono::steady_clock;
 
 clock_type::time_point last_mark;
 
-void print_step_time(const char* step, bool in_library) {
-  const clock_type::time_point now = clock_type::now();
-  std::fprintf(stderr, "%s %s %.6f\n", step, in_library ? "library" : "program",
-               std::chrono::duration<double>(now - last_mark).count());
-  last_mark = now;
+void print_step_time(const char* step, bool in_library)
+{
+    const clock_type::time_point now = clock_type::now();
+    std::fprintf(stderr, "%s %s %.6f\n", step, in_library ? "library" : "program",
+                 std::chrono::duration<double>(now - last_mark).count());
+    last_mark = now;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: stratoplot_phases SOCIETY_FILE\n");
-    return EXIT_FAILURE;
-  }
-  last_mark = clock_type::now();
-  return run_layout_builder(argv[1], print_step_time);
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: stratoplot_phases SOCIETY_FILE\n");
+        return EXIT_FAILURE;
+    }
+    last_mark = clock_type::now();
+    return run_layout_builder(argv[1], print_step_time);
 }

@@ -2,9 +2,9 @@
 
 #include "check.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 int cpre = 0;
 int cpost = 0;
@@ -76,8 +76,8 @@ void TREE::alloc_mem_init_tree(int n)
 
 void TREE::dealloc_tree(int)
 {
-    for (auto* a : {&tree_parent, &pre, &post, &menor_post, &maior_pre, &post_to_vertex, &pre_to_vertex,
-                    &f_in_count, &f_out_count})
+    for (auto* a : {&tree_parent, &pre, &post, &menor_post, &maior_pre, &post_to_vertex, &pre_to_vertex, &f_in_count,
+                    &f_out_count})
         *a = {};
     f_in = {};
     f_out = {};

@@ -18,12 +18,12 @@ public:
     std::vector<int> tree_parent;
     std::vector<int> pre;
     std::vector<int> post;
-    std::vector<std::vector<int>> f_in;   // tails of the non-tree arcs into each vertex
+    std::vector<std::vector<int>> f_in;  // tails of the non-tree arcs into each vertex
     std::vector<int> f_in_count;
     std::vector<std::vector<int>> f_out;  // heads of the non-tree arcs out of each vertex
     std::vector<int> f_out_count;
-    std::vector<int> menor_post;          // smallest post number in the subtree
-    std::vector<int> maior_pre;           // largest pre number in the subtree
+    std::vector<int> menor_post;  // smallest post number in the subtree
+    std::vector<int> maior_pre;   // largest pre number in the subtree
     std::vector<int> post_to_vertex;
     std::vector<int> pre_to_vertex;
 

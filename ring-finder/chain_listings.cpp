@@ -33,8 +33,7 @@ void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u,
     });
 }
 
-void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w,
-                            int z)
+void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
 {
     check_vertex_arguments({u, v, x, y, w, z}, graph->num_vertices, "variation_intersection");
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);

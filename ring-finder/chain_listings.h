@@ -8,7 +8,6 @@
 // output, with the marriages line and the junction line of a ring vis file and the chains'
 // members. Chains are not tested against each other.
 void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y);
-void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w,
-                            int z);
+void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z);
 
 #endif

@@ -39,8 +39,8 @@ std::string ring_file_name(const ring_kind& kind, const ring_file& file, const s
     return std::string(kind.prefix) + "-" + file.part + "-" + society;
 }
 
-void write_ring_files(const ring_kind& kind, const std::string& society, const GRAPH* graph,
-                      const JUNCTION* junction, const std::vector<wedding>& weddings)
+void write_ring_files(const ring_kind& kind, const std::string& society, const GRAPH* graph, const JUNCTION* junction,
+                      const std::vector<wedding>& weddings)
 {
     std::printf("Creating %s files.\n", kind.name);
     for (const ring_file& file : ring_files) {
@@ -82,9 +82,10 @@ int run(const std::string& society, const std::string& marriages)
 
     junction.dealloc_junctions();
     graph.dealloc_graph();
-    std::printf("Use the akck-vis-%s files in the vistaloom program to visualize the matrimonial circuits "
-                "(\"rings\") on the corresponding kinship network (in the gml format file).\n\n",
-                society.c_str());
+    std::printf(
+        "Use the akck-vis-%s files in the vistaloom program to visualize the matrimonial circuits "
+        "(\"rings\") on the corresponding kinship network (in the gml format file).\n\n",
+        society.c_str());
     std::printf("FINISHED\n\n");
     return 0;
 }

@@ -7,7 +7,7 @@ namespace {
 bool read_record(field_scanner& in, society_record& r)
 {
     return in.read_int(r.ind) && in.read_char(r.gender) && in.read_int(r.father) && in.read_int(r.mother)
-        && in.read_token(r.cla) && in.read_token(r.subcla) && in.read_int(r.nasc) && in.read_int(r.morte);
+           && in.read_token(r.cla) && in.read_token(r.subcla) && in.read_int(r.nasc) && in.read_int(r.morte);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ public:
     std::vector<std::vector<bool>> adjacency;  // [p][c]: at least one arc p -> c
     std::vector<std::vector<int>> in_list;     // parents of each vertex, in the order the arcs were added
     std::vector<int> in_degree;
-    std::vector<std::vector<int>> out_list;    // children of each vertex, in the file order of their records
+    std::vector<std::vector<int>> out_list;  // children of each vertex, in the file order of their records
     std::vector<int> out_degree;
-    std::vector<int> ind;                      // individual number of each vertex
-    std::vector<char> gender;                  // 'm' male, any other character female
+    std::vector<int> ind;      // individual number of each vertex
+    std::vector<char> gender;  // 'm' male, any other character female
     std::vector<std::string> cla;
     std::vector<std::string> subcla;
     std::vector<int> nasc;

@@ -25,7 +25,7 @@ bool read_record_without_class(field_scanner& in, society_record& r)
 bool read_record_without_parents(field_scanner& in, society_record& r)
 {
     return in.read_int(r.ind) && in.read_char(r.gender) && in.read_token(r.cla) && in.read_token(r.subcla)
-        && in.read_int(r.nasc) && in.read_int(r.morte);
+           && in.read_int(r.nasc) && in.read_int(r.morte);
 }
 
 }  // namespace
@@ -70,8 +70,7 @@ void GRAPH::read_graph_(const std::string& name)
     field_scanner in(field_scanner::load_or_stop(name));
     int n = in.read_count_or_stop("fscanf (in, \"%d \", &n) == 1", "n", name);
     std::vector<society_record> records = read_records(
-        in, n, read_record_without_class, "fscanf (in, \"%d %d %d %c \", &ind, &father, &mother, &gender) == 4",
-        name);
+        in, n, read_record_without_class, "fscanf (in, \"%d %d %d %c \", &ind, &father, &mother, &gender) == 4", name);
     store_individuals(*this, records);
     link_parents(*this, records, name);
 }
@@ -80,9 +79,9 @@ void GRAPH::read_graph_with_cla_multi_parents(const std::string& name)
 {
     field_scanner in(field_scanner::load_or_stop(name));
     int n = in.read_count_or_stop("fscanf (in, \"%d \", &n) == 1", "n", name);
-    std::vector<society_record> records = read_records(
-        in, n, read_record_without_parents,
-        "fscanf (in, \"%d %c %s %s %d %d \", &ind, &gender, cla, subcla, &nasc, &morte) == 6", name);
+    std::vector<society_record> records =
+        read_records(in, n, read_record_without_parents,
+                     "fscanf (in, \"%d %c %s %s %d %d \", &ind, &gender, cla, subcla, &nasc, &morte) == 6", name);
     store_individuals(*this, records);
 
     int m = in.read_count_or_stop("fscanf(in, \"%d \", &m) == 1", "m", name);
@@ -96,8 +95,7 @@ void GRAPH::read_graph_with_cla_multi_parents(const std::string& name)
                        pair_place(name, i + 1) + ": parent " + std::to_string(father) + " names no individual");
         int l = find_individual(son);
         if (l == -1)
-            fail_check("-1 != l",
-                       pair_place(name, i + 1) + ": child " + std::to_string(son) + " names no individual");
+            fail_check("-1 != l", pair_place(name, i + 1) + ": child " + std::to_string(son) + " names no individual");
         add_arc(k, l);
     }
 }

@@ -115,8 +115,7 @@ void PATHS::print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, con
         std::fputc(graph->gender[down[k]] == 'm' ? 'S' : 'D', out);
 }
 
-void PATHS::print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other,
-                                            int j) const
+void PATHS::print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
     print_paths_relatives(out, graph, i, other, j);
     std::fputc(graph->gender[other->paths[j].back()] == 'm' ? 'W' : 'H', out);

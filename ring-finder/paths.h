@@ -34,8 +34,7 @@ public:
     // other those to its second end v. None writes a line end.
     void print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
     void print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
-    void print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other,
-                                         int j) const;
+    void print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
 
     // The same three writers on standard output.
     void print_paths(const GRAPH* graph, int i, const PATHS* other, int j) const;

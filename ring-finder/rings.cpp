@@ -93,8 +93,10 @@ std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& w
     std::vector<couple> couples;
     couples.reserve(weddings.size());
     for (std::size_t i = 0; i < weddings.size(); ++i) {
-        const struct { int number; const char* role; } spouses[] = {{weddings[i].husband, "husband"},
-                                                                     {weddings[i].wife, "wife"}};
+        const struct {
+            int number;
+            const char* role;
+        } spouses[] = {{weddings[i].husband, "husband"}, {weddings[i].wife, "wife"}};
         int vertex[2];
         for (int k = 0; k < 2; ++k) {
             vertex[k] = graph->find_individual(spouses[k].number);

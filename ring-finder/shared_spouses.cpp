@@ -3,7 +3,8 @@
 #include <algorithm>
 
 shared_spouses::shared_spouses(const std::vector<couple>& couples, int num_vertices)
-    : couples_(couples), of_husband_(static_cast<std::size_t>(num_vertices)),
+    : couples_(couples),
+      of_husband_(static_cast<std::size_t>(num_vertices)),
       of_wife_(static_cast<std::size_t>(num_vertices))
 {
     for (int m = 0; m < size(); ++m) {

@@ -37,7 +37,10 @@ void link_parents(GRAPH& graph, const std::vector<society_record>& records, cons
 {
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const society_record& r = records[i];
-        const struct { int number; const char* role; } parents[] = {{r.father, "father"}, {r.mother, "mother"}};
+        const struct {
+            int number;
+            const char* role;
+        } parents[] = {{r.father, "father"}, {r.mother, "mother"}};
         for (const auto& p : parents) {
             if (p.number == 0)
                 continue;

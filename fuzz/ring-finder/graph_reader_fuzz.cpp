@@ -28,8 +28,8 @@ void expect_consistent(const GRAPH& g)
 {
     const int n = g.num_vertices;
     FUZZ_EXPECT(n >= 0);
-    FUZZ_EXPECT(all_sized(static_cast<std::size_t>(n), g.adjacency, g.in_list, g.in_degree, g.out_list,
-                          g.out_degree, g.ind, g.gender, g.cla, g.subcla, g.nasc, g.morte));
+    FUZZ_EXPECT(all_sized(static_cast<std::size_t>(n), g.adjacency, g.in_list, g.in_degree, g.out_list, g.out_degree,
+                          g.ind, g.gender, g.cla, g.subcla, g.nasc, g.morte));
     long long in_arcs = 0, out_arcs = 0;
     for (int v = 0; v < n; ++v) {
         FUZZ_EXPECT(g.adjacency[v].size() == static_cast<std::size_t>(n));

@@ -23,11 +23,11 @@ void expect_consistent(const graph_gml& G)
     const std::size_t nodes = static_cast<std::size_t>(G.num_nodes);
     const std::size_t edges = static_cast<std::size_t>(G.num_edges);
     FUZZ_EXPECT(G.num_nodes >= 1 && G.num_edges >= 0);
-    FUZZ_EXPECT(all_sized(nodes, G.node_id, G.node_label, G.node_x, G.node_y, G.node_w, G.node_h,
-                          G.node_fill, G.node_line, G.node_cla, G.node_subcla, G.node_nasc,
-                          G.node_morte, G.node_lineWidth, G.node_type, G.node_width));
-    FUZZ_EXPECT(all_sized(edges, G.edge_source, G.edge_target, G.edge_lineWidth, G.edge_fill,
-                          G.edge_num_points, G.edge_points_x, G.edge_points_y));
+    FUZZ_EXPECT(all_sized(nodes, G.node_id, G.node_label, G.node_x, G.node_y, G.node_w, G.node_h, G.node_fill,
+                          G.node_line, G.node_cla, G.node_subcla, G.node_nasc, G.node_morte, G.node_lineWidth,
+                          G.node_type, G.node_width));
+    FUZZ_EXPECT(all_sized(edges, G.edge_source, G.edge_target, G.edge_lineWidth, G.edge_fill, G.edge_num_points,
+                          G.edge_points_x, G.edge_points_y));
     for (std::size_t i = 0; i < nodes; ++i) {
         FUZZ_EXPECT(G.node_id[i] == static_cast<int>(i));
         FUZZ_EXPECT(G.node_cla[i].size() <= 2);
@@ -45,11 +45,11 @@ void expect_consistent(const graph_gml& G)
 void expect_empty(const graph_gml& G)
 {
     FUZZ_EXPECT(G.num_nodes == 0 && G.num_edges == 0);
-    FUZZ_EXPECT(all_sized(0, G.node_id, G.node_label, G.node_x, G.node_y, G.node_w, G.node_h,
-                          G.node_fill, G.node_line, G.node_cla, G.node_subcla, G.node_nasc,
-                          G.node_morte, G.node_lineWidth, G.node_type, G.node_width));
-    FUZZ_EXPECT(all_sized(0, G.edge_source, G.edge_target, G.edge_lineWidth, G.edge_fill,
-                          G.edge_num_points, G.edge_points_x, G.edge_points_y));
+    FUZZ_EXPECT(all_sized(0, G.node_id, G.node_label, G.node_x, G.node_y, G.node_w, G.node_h, G.node_fill, G.node_line,
+                          G.node_cla, G.node_subcla, G.node_nasc, G.node_morte, G.node_lineWidth, G.node_type,
+                          G.node_width));
+    FUZZ_EXPECT(all_sized(0, G.edge_source, G.edge_target, G.edge_lineWidth, G.edge_fill, G.edge_num_points,
+                          G.edge_points_x, G.edge_points_y));
 }
 
 // The lookups the ring readers and the rendering use, on every node and edge.

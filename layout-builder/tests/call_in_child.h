@@ -14,10 +14,10 @@ run_result call_in_child(const std::function<void()>& call);
 
 // A call that must end the program with status 1 and exactly this console text.
 struct stop_case {
-  std::string name;
-  std::function<void()> call;
-  std::string out;
-  std::string err;
+    std::string name;
+    std::function<void()> call;
+    std::string out;
+    std::string err;
 };
 
 // Checks every case, each under its name.

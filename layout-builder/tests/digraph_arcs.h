@@ -7,14 +7,16 @@
 
 #include "ed_with_cla.h"
 
-inline std::vector<std::pair<int, int>> arcs_of(const digraph* g) {
-  std::vector<std::pair<int, int>> arcs;
-  for (int p = 0; p < g->num_vertices; ++p) {
-    for (int c = 0; c < g->num_vertices; ++c) {
-      if (g->adj[p][c] != 0) arcs.emplace_back(p, c);
+inline std::vector<std::pair<int, int>> arcs_of(const digraph* g)
+{
+    std::vector<std::pair<int, int>> arcs;
+    for (int p = 0; p < g->num_vertices; ++p) {
+        for (int c = 0; c < g->num_vertices; ++c) {
+            if (g->adj[p][c] != 0)
+                arcs.emplace_back(p, c);
+        }
     }
-  }
-  return arcs;
+    return arcs;
 }
 
 #endif

@@ -15,160 +15,170 @@ namespace {
 
 const std::string kFailed = "stratoplot: check failed: ";
 
-std::string place(const scratch_folder& folder, const std::string& name, const std::string& item = "") {
-  return "(file \"" + folder.path(name) + "\"" + (item.empty() ? "" : ", " + item) + ")\n";
+std::string place(const scratch_folder& folder, const std::string& name, const std::string& item = "")
+{
+    return "(file \"" + folder.path(name) + "\"" + (item.empty() ? "" : ", " + item) + ")\n";
 }
 
-TEST(digraph_create, reads_four_fields_twice_with_the_rules_of_the_society_reader) {
-  scratch_folder folder;
-  // 3 lists its parents later; 4 names 3 as both parents; the second 3 gives
-  // its parents to the first 3 and names itself as mother.
-  folder.write("s.txt", "5\n3 1 2 m\n1 0 0 m\n2 0 0\tf\r\n4 3 3 f\n3 2 3 M\n");
-  digraph* g = DIGRAPHcreate(folder.path("s.txt"));
-  ASSERT_EQ(g->num_vertices, 5);
-  EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 5), (std::vector<int>{3, 1, 2, 4, 3}));
-  EXPECT_EQ(std::string(g->vertex_sexo, 5), "mmffM");
-  EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 3}, {1, 0}, {2, 0}}));
-  EXPECT_EQ(g->num_arcs, 3);
-  for (int v = 0; v < 5; ++v) {
-    EXPECT_EQ(g->vertex_cla[v] + g->vertex_subcla[v], "");
-    EXPECT_EQ(g->vertex_nasc[v], 0);
-    EXPECT_EQ(g->vertex_morte[v], 0);
-  }
-  DIGRAPHdestroy(g);
+TEST(digraph_create, reads_four_fields_twice_with_the_rules_of_the_society_reader)
+{
+    scratch_folder folder;
+    // 3 lists its parents later; 4 names 3 as both parents; the second 3 gives
+    // its parents to the first 3 and names itself as mother.
+    folder.write("s.txt", "5\n3 1 2 m\n1 0 0 m\n2 0 0\tf\r\n4 3 3 f\n3 2 3 M\n");
+    digraph* g = DIGRAPHcreate(folder.path("s.txt"));
+    ASSERT_EQ(g->num_vertices, 5);
+    EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 5), (std::vector<int>{3, 1, 2, 4, 3}));
+    EXPECT_EQ(std::string(g->vertex_sexo, 5), "mmffM");
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 3}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(g->num_arcs, 3);
+    for (int v = 0; v < 5; ++v) {
+        EXPECT_EQ(g->vertex_cla[v] + g->vertex_subcla[v], "");
+        EXPECT_EQ(g->vertex_nasc[v], 0);
+        EXPECT_EQ(g->vertex_morte[v], 0);
+    }
+    DIGRAPHdestroy(g);
 }
 
-TEST(digraph_create, failures_end_the_program) {
-  scratch_folder folder;
-  folder.write("parent.txt", "2\n1 0 0 m\n2 1 9 f\n");
-  folder.write("count.txt", "two\n");
-  folder.write("record.txt", "3\n1 0 0 m\n2 1\n");
-  folder.write("far.txt", "2000000000\n1 0 0 m\n");
-  const auto create = [&folder](const char* name) { return [&folder, name] { DIGRAPHcreate(folder.path(name)); }; };
-  expect_stops({
-      {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n", ""},
-      {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
-      {"count unreadable", create("count.txt"), "",
-       kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
-      {"record ends early", create("record.txt"), "",
-       kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 " +
-           place(folder, "record.txt", "record 2")},
-      // Found by fuzzing: the count alone sized the matrix, before any record was read.
-      {"count far beyond the records", create("far.txt"), "",
-       kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 " +
-           place(folder, "far.txt", "record 2")},
-  });
+TEST(digraph_create, failures_end_the_program)
+{
+    scratch_folder folder;
+    folder.write("parent.txt", "2\n1 0 0 m\n2 1 9 f\n");
+    folder.write("count.txt", "two\n");
+    folder.write("record.txt", "3\n1 0 0 m\n2 1\n");
+    folder.write("far.txt", "2000000000\n1 0 0 m\n");
+    const auto create = [&folder](const char* name) { return [&folder, name] { DIGRAPHcreate(folder.path(name)); }; };
+    expect_stops({
+        {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n", ""},
+        {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
+        {"count unreadable", create("count.txt"), "",
+         kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
+        {"record ends early", create("record.txt"), "",
+         kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
+             + place(folder, "record.txt", "record 2")},
+        // Found by fuzzing: the count alone sized the matrix, before any record was read.
+        {"count far beyond the records", create("far.txt"), "",
+         kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
+             + place(folder, "far.txt", "record 2")},
+    });
 }
 
-TEST(multi_parents, reads_individuals_then_pairs_with_0_as_an_ordinary_number) {
-  scratch_folder folder;
-  // Pairs: 10 of 11; 0 of 11 twice; 11 of itself; 10 of itself, where the
-  // second 10 is the first one's vertex again.
-  folder.write("m.txt",
-               "4\n10 m A1 s1 1900 1950\n0 f B s2 1901 -3\n11 M C-LONGER-THAN-NINE s 1920 0\n10 f D d 1 2\n"
-               "5\n10 11\n0 11\n11 11\n0 11\n10 10\n");
-  digraph* g = DIGRAPHcreate_with_cla_multi_parents(folder.path("m.txt"));
-  ASSERT_EQ(g->num_vertices, 4);
-  EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 4), (std::vector<int>{10, 0, 11, 10}));
-  EXPECT_EQ(std::string(g->vertex_sexo, 4), "mfMf");
-  EXPECT_EQ(g->vertex_cla[2], "C-LONGER-THAN-NINE");
-  EXPECT_EQ(g->vertex_subcla[0], "s1");
-  EXPECT_EQ(g->vertex_nasc[1], 1901);
-  EXPECT_EQ(g->vertex_morte[1], -3);
-  EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
-  EXPECT_EQ(g->num_arcs, 2);
-  DIGRAPHdestroy(g);
+TEST(multi_parents, reads_individuals_then_pairs_with_0_as_an_ordinary_number)
+{
+    scratch_folder folder;
+    // Pairs: 10 of 11; 0 of 11 twice; 11 of itself; 10 of itself, where the
+    // second 10 is the first one's vertex again.
+    folder.write("m.txt",
+                 "4\n10 m A1 s1 1900 1950\n0 f B s2 1901 -3\n11 M C-LONGER-THAN-NINE s 1920 0\n10 f D d 1 2\n"
+                 "5\n10 11\n0 11\n11 11\n0 11\n10 10\n");
+    digraph* g = DIGRAPHcreate_with_cla_multi_parents(folder.path("m.txt"));
+    ASSERT_EQ(g->num_vertices, 4);
+    EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 4), (std::vector<int>{10, 0, 11, 10}));
+    EXPECT_EQ(std::string(g->vertex_sexo, 4), "mfMf");
+    EXPECT_EQ(g->vertex_cla[2], "C-LONGER-THAN-NINE");
+    EXPECT_EQ(g->vertex_subcla[0], "s1");
+    EXPECT_EQ(g->vertex_nasc[1], 1901);
+    EXPECT_EQ(g->vertex_morte[1], -3);
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+    EXPECT_EQ(g->num_arcs, 2);
+    DIGRAPHdestroy(g);
 }
 
-TEST(multi_parents, failures_end_the_program) {
-  scratch_folder folder;
-  const std::string two = "2\n1 m a b 0 0\n2 f a b 0 0\n";
-  folder.write("child.txt", two + "1\n1 7\n");
-  folder.write("parent.txt", "1\n5 m a b 0 0\n1\n0 5\n");
-  folder.write("count.txt", "\n");
-  folder.write("record.txt", "2\n1 m a b 0 0\n2 f a b zero 0\n");
-  folder.write("pairs.txt", two);
-  folder.write("pair.txt", two + "2\n1 2\n1\n");
-  folder.write("quote.txt", "1\n1 m a\"x b 0 0\n0\n");
-  folder.write("far.txt", "2000000000\n1 m a b 0 0\n");
-  const auto create = [&folder](const char* name) {
-    return [&folder, name] { DIGRAPHcreate_with_cla_multi_parents(folder.path(name)); };
-  };
-  expect_stops({
-      {"child names no individual", create("child.txt"), "-1 0 ERRO na montagem do Grafo.\n", ""},
-      {"parent 0 names no individual", create("parent.txt"), "0 -1 ERRO na montagem do Grafo.\n", ""},
-      {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
-      {"count unreadable", create("count.txt"), "",
-       kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
-      {"record of the wrong form", create("record.txt"), "",
-       kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 " +
-           place(folder, "record.txt", "record 2")},
-      {"pair count missing", create("pairs.txt"), "",
-       kFailed + "fscanf (arq, \"%d \", &m) == 1 " + place(folder, "pairs.txt")},
-      {"pair ends early", create("pair.txt"), "",
-       kFailed + "fscanf (arq, \"%d %d \", &pai, &individuo) == 2 " + place(folder, "pair.txt", "pair 2")},
-      {"double quote in a code", create("quote.txt"), "",
-       kFailed + "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL " +
-           place(folder, "quote.txt", "record 1")},
-      {"count far beyond the records", create("far.txt"), "",
-       kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 " +
-           place(folder, "far.txt", "record 2")},
-  });
+TEST(multi_parents, failures_end_the_program)
+{
+    scratch_folder folder;
+    const std::string two = "2\n1 m a b 0 0\n2 f a b 0 0\n";
+    folder.write("child.txt", two + "1\n1 7\n");
+    folder.write("parent.txt", "1\n5 m a b 0 0\n1\n0 5\n");
+    folder.write("count.txt", "\n");
+    folder.write("record.txt", "2\n1 m a b 0 0\n2 f a b zero 0\n");
+    folder.write("pairs.txt", two);
+    folder.write("pair.txt", two + "2\n1 2\n1\n");
+    folder.write("quote.txt", "1\n1 m a\"x b 0 0\n0\n");
+    folder.write("far.txt", "2000000000\n1 m a b 0 0\n");
+    const auto create = [&folder](const char* name) {
+        return [&folder, name] { DIGRAPHcreate_with_cla_multi_parents(folder.path(name)); };
+    };
+    expect_stops({
+        {"child names no individual", create("child.txt"), "-1 0 ERRO na montagem do Grafo.\n", ""},
+        {"parent 0 names no individual", create("parent.txt"), "0 -1 ERRO na montagem do Grafo.\n", ""},
+        {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
+        {"count unreadable", create("count.txt"), "",
+         kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
+        {"record of the wrong form", create("record.txt"), "",
+         kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
+             + place(folder, "record.txt", "record 2")},
+        {"pair count missing", create("pairs.txt"), "",
+         kFailed + "fscanf (arq, \"%d \", &m) == 1 " + place(folder, "pairs.txt")},
+        {"pair ends early", create("pair.txt"), "",
+         kFailed + "fscanf (arq, \"%d %d \", &pai, &individuo) == 2 " + place(folder, "pair.txt", "pair 2")},
+        {"double quote in a code", create("quote.txt"), "",
+         kFailed + "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL "
+             + place(folder, "quote.txt", "record 1")},
+        {"count far beyond the records", create("far.txt"), "",
+         kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
+             + place(folder, "far.txt", "record 2")},
+    });
 }
 
 // Runs the adjacency reader with the folder as working directory.
 class cosang_reader : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(folder_.path("").c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
-  void write(const std::string& text) const { folder_.write("grafo_adjacencia.in", text); }
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(folder_.path("").c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+    void write(const std::string& text) const { folder_.write("grafo_adjacencia.in", text); }
 
- private:
-  scratch_folder folder_;
-  char previous_[4096] = {};
+private:
+    scratch_folder folder_;
+    char previous_[4096] = {};
 };
 
-TEST_F(cosang_reader, takes_every_1_off_the_diagonal_as_an_arc) {
-  write("3\n5 m 6 f 7 x\n0 1 2\n1 1 0\n0 1 0\n");
-  digraph* g = DIGRAPHcosangcreate();
-  ASSERT_EQ(g->num_vertices, 3);
-  EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 3), (std::vector<int>{5, 6, 7}));
-  EXPECT_EQ(std::string(g->vertex_sexo, 3), "mfx");
-  EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {2, 1}}));
-  EXPECT_EQ(g->num_arcs, 3);
-  EXPECT_EQ(g->vertex_cla[1] + g->vertex_subcla[1], "");
-  EXPECT_EQ(g->vertex_nasc[2] + g->vertex_morte[2], 0);
-  DIGRAPHdestroy(g);
-}
-
-TEST_F(cosang_reader, counts_of_zero_or_less_read_nothing_more) {
-  for (const char* text : {"0\n", "-2\n1 m\n"}) {
-    write(text);
+TEST_F(cosang_reader, takes_every_1_off_the_diagonal_as_an_arc)
+{
+    write("3\n5 m 6 f 7 x\n0 1 2\n1 1 0\n0 1 0\n");
     digraph* g = DIGRAPHcosangcreate();
-    EXPECT_LE(g->num_vertices, 0) << text;
-    EXPECT_EQ(g->num_arcs, 0) << text;
+    ASSERT_EQ(g->num_vertices, 3);
+    EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 3), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(std::string(g->vertex_sexo, 3), "mfx");
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {2, 1}}));
+    EXPECT_EQ(g->num_arcs, 3);
+    EXPECT_EQ(g->vertex_cla[1] + g->vertex_subcla[1], "");
+    EXPECT_EQ(g->vertex_nasc[2] + g->vertex_morte[2], 0);
     DIGRAPHdestroy(g);
-  }
 }
 
-TEST_F(cosang_reader, read_failures_are_reported_on_standard_error) {
-  const auto create_from = [this](std::string text) {
-    return [this, text] {
-      if (!text.empty()) write(text);
-      DIGRAPHcosangcreate();
+TEST_F(cosang_reader, counts_of_zero_or_less_read_nothing_more)
+{
+    for (const char* text : {"0\n", "-2\n1 m\n"}) {
+        write(text);
+        digraph* g = DIGRAPHcosangcreate();
+        EXPECT_LE(g->num_vertices, 0) << text;
+        EXPECT_EQ(g->num_arcs, 0) << text;
+        DIGRAPHdestroy(g);
+    }
+}
+
+TEST_F(cosang_reader, read_failures_are_reported_on_standard_error)
+{
+    const auto create_from = [this](std::string text) {
+        return [this, text] {
+            if (!text.empty())
+                write(text);
+            DIGRAPHcosangcreate();
+        };
     };
-  };
-  expect_stops({
-      {"file not opened", create_from(""), "", kFailed + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
-      {"count unreadable", create_from("three\n"), "", "Erro na leitura do arquivo grafo.\n"},
-      {"individuals end early", create_from("2\n5 m\n"), "", "Erro na leitura do arquivo grafo.\n"},
-      {"count far beyond the individuals", create_from("2000000000\n5 m\n"), "",
-       "Erro na leitura do arquivo grafo.\n"},
-      {"matrix ends early", create_from("2\n5 m 6 f\n0 1\n1\n"), "", "Erro na leitura do arquivo grafo.in.\n"},
-  });
+    expect_stops({
+        {"file not opened", create_from(""), "", kFailed + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
+        {"count unreadable", create_from("three\n"), "", "Erro na leitura do arquivo grafo.\n"},
+        {"individuals end early", create_from("2\n5 m\n"), "", "Erro na leitura do arquivo grafo.\n"},
+        {"count far beyond the individuals", create_from("2000000000\n5 m\n"), "",
+         "Erro na leitura do arquivo grafo.\n"},
+        {"matrix ends early", create_from("2\n5 m 6 f\n0 1\n1\n"), "", "Erro na leitura do arquivo grafo.in.\n"},
+    });
 }
 
 }  // namespace

@@ -10,99 +10,113 @@
 
 namespace fs = std::filesystem;
 
-scratch_folder::scratch_folder() {
-  std::string pattern = (fs::temp_directory_path() / "stratoplot-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
+scratch_folder::scratch_folder()
+{
+    std::string pattern = (fs::temp_directory_path() / "stratoplot-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
 }
 
-scratch_folder::~scratch_folder() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
+scratch_folder::~scratch_folder()
+{
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
 }
 
-void scratch_folder::write(const std::string& name, const std::string& text) const {
-  std::ofstream(path(name), std::ios::binary) << text;
+void scratch_folder::write(const std::string& name, const std::string& text) const
+{
+    std::ofstream(path(name), std::ios::binary) << text;
 }
 
-std::string scratch_folder::read(const std::string& name) const { return read_text(path(name)); }
-
-bool scratch_folder::exists(const std::string& name) const {
-  return fs::exists(fs::symlink_status(path(name)));
+std::string scratch_folder::read(const std::string& name) const
+{
+    return read_text(path(name));
 }
 
-void scratch_folder::copy_fixture(const std::string& fixture) const {
-  fs::copy_file(std::string(STRATOPLOT_FIXTURES) + "/" + fixture, path(fixture));
+bool scratch_folder::exists(const std::string& name) const
+{
+    return fs::exists(fs::symlink_status(path(name)));
 }
 
-run_result scratch_folder::run(const std::string& arguments, const std::string& environment) const {
-  const std::string command = "cd '" + folder_ + "' && " + environment + " '" STRATOPLOT_PROGRAM "' " +
-                              arguments + " >.out 2>.err </dev/null";
-  const int raw = std::system(command.c_str());
-  run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(".out"), read(".err")};
-  fs::remove(path(".out"));
-  fs::remove(path(".err"));
-  return result;
+void scratch_folder::copy_fixture(const std::string& fixture) const
+{
+    fs::copy_file(std::string(STRATOPLOT_FIXTURES) + "/" + fixture, path(fixture));
 }
 
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+run_result scratch_folder::run(const std::string& arguments, const std::string& environment) const
+{
+    const std::string command = "cd '" + folder_ + "' && " + environment + " '" STRATOPLOT_PROGRAM "' " + arguments
+                                + " >.out 2>.err </dev/null";
+    const int raw = std::system(command.c_str());
+    run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(".out"), read(".err")};
+    fs::remove(path(".out"));
+    fs::remove(path(".err"));
+    return result;
 }
 
-std::string expected_text(const std::string& name) {
-  return read_text(std::string(STRATOPLOT_EXPECTED) + "/" + name);
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-std::string without_coordinates(const std::string& drawing) {
-  std::istringstream in(drawing);
-  std::string result;
-  std::string line;
-  bool in_line_list = false;
-  while (std::getline(in, line)) {
-    if (line == "      Line [") {
-      in_line_list = true;
-    } else if (in_line_list) {
-      in_line_list = line != "      ]";
-    } else if (line.rfind("      x ", 0) == 0) {
-      result += "      x X\n";
-    } else if (line.rfind("      y ", 0) == 0) {
-      result += "      y Y\n";
-    } else {
-      result += line + "\n";
+std::string expected_text(const std::string& name)
+{
+    return read_text(std::string(STRATOPLOT_EXPECTED) + "/" + name);
+}
+
+std::string without_coordinates(const std::string& drawing)
+{
+    std::istringstream in(drawing);
+    std::string result;
+    std::string line;
+    bool in_line_list = false;
+    while (std::getline(in, line)) {
+        if (line == "      Line [") {
+            in_line_list = true;
+        } else if (in_line_list) {
+            in_line_list = line != "      ]";
+        } else if (line.rfind("      x ", 0) == 0) {
+            result += "      x X\n";
+        } else if (line.rfind("      y ", 0) == 0) {
+            result += "      y Y\n";
+        } else {
+            result += line + "\n";
+        }
     }
-  }
-  return result;
+    return result;
 }
 
-drawing parse_drawing(const std::string& text) {
-  std::istringstream in(text);
-  drawing result;
-  std::string line;
-  const auto value_of = [&line](const char* key) { return line.substr(std::string(key).size()); };
-  while (std::getline(in, line)) {
-    if (line == "  node [") {
-      result.nodes.emplace_back();
-    } else if (line.rfind("    label \"", 0) == 0) {
-      const std::string quoted = value_of("    label ");
-      result.nodes.back().label = quoted.substr(1, quoted.size() - 2);
-    } else if (line.rfind("      x ", 0) == 0) {
-      result.nodes.back().centre.x = std::stod(value_of("      x "));
-    } else if (line.rfind("      y ", 0) == 0) {
-      result.nodes.back().centre.y = std::stod(value_of("      y "));
-    } else if (line.rfind("    source ", 0) == 0) {
-      result.edges.push_back({std::stoi(value_of("    source ")), -1, {}});
-    } else if (line.rfind("    target ", 0) == 0) {
-      result.edges.back().target = std::stoi(value_of("    target "));
-    } else if (line.rfind("        point [ x ", 0) == 0) {
-      std::istringstream point(value_of("        point [ x "));
-      drawn_point p{};
-      std::string y_key;
-      point >> p.x >> y_key >> p.y;
-      result.edges.back().line.push_back(p);
+drawing parse_drawing(const std::string& text)
+{
+    std::istringstream in(text);
+    drawing result;
+    std::string line;
+    const auto value_of = [&line](const char* key) { return line.substr(std::string(key).size()); };
+    while (std::getline(in, line)) {
+        if (line == "  node [") {
+            result.nodes.emplace_back();
+        } else if (line.rfind("    label \"", 0) == 0) {
+            const std::string quoted = value_of("    label ");
+            result.nodes.back().label = quoted.substr(1, quoted.size() - 2);
+        } else if (line.rfind("      x ", 0) == 0) {
+            result.nodes.back().centre.x = std::stod(value_of("      x "));
+        } else if (line.rfind("      y ", 0) == 0) {
+            result.nodes.back().centre.y = std::stod(value_of("      y "));
+        } else if (line.rfind("    source ", 0) == 0) {
+            result.edges.push_back({std::stoi(value_of("    source ")), -1, {}});
+        } else if (line.rfind("    target ", 0) == 0) {
+            result.edges.back().target = std::stoi(value_of("    target "));
+        } else if (line.rfind("        point [ x ", 0) == 0) {
+            std::istringstream point(value_of("        point [ x "));
+            drawn_point p{};
+            std::string y_key;
+            point >> p.x >> y_key >> p.y;
+            result.edges.back().line.push_back(p);
+        }
     }
-  }
-  return result;
+    return result;
 }

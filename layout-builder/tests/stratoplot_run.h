@@ -6,29 +6,29 @@
 #include <vector>
 
 struct run_result {
-  int status;
-  std::string out;
-  std::string err;
+    int status;
+    std::string out;
+    std::string err;
 };
 
 // A fresh temporary folder, removed with its content at the end of the test.
 class scratch_folder {
- public:
-  scratch_folder();
-  ~scratch_folder();
-  scratch_folder(const scratch_folder&) = delete;
-  scratch_folder& operator=(const scratch_folder&) = delete;
+public:
+    scratch_folder();
+    ~scratch_folder();
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
 
-  std::string path(const std::string& name) const { return folder_ + "/" + name; }
-  void write(const std::string& name, const std::string& text) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
-  void copy_fixture(const std::string& fixture) const;
-  // Runs stratoplot inside the folder; arguments are passed to the shell as given.
-  run_result run(const std::string& arguments, const std::string& environment = "") const;
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    void write(const std::string& name, const std::string& text) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    void copy_fixture(const std::string& fixture) const;
+    // Runs stratoplot inside the folder; arguments are passed to the shell as given.
+    run_result run(const std::string& arguments, const std::string& environment = "") const;
 
- private:
-  std::string folder_;
+private:
+    std::string folder_;
 };
 
 std::string read_text(const std::string& path);
@@ -39,21 +39,21 @@ std::string expected_text(const std::string& name);
 std::string without_coordinates(const std::string& drawing);
 
 struct drawn_point {
-  double x;
-  double y;
+    double x;
+    double y;
 };
 struct drawn_node {
-  std::string label;
-  drawn_point centre;
+    std::string label;
+    drawn_point centre;
 };
 struct drawn_edge {
-  int source;
-  int target;
-  std::vector<drawn_point> line;
+    int source;
+    int target;
+    std::vector<drawn_point> line;
 };
 struct drawing {
-  std::vector<drawn_node> nodes;
-  std::vector<drawn_edge> edges;
+    std::vector<drawn_node> nodes;
+    std::vector<drawn_edge> edges;
 };
 
 // Reads the drawing GML text word by word, in the order the viewer does.

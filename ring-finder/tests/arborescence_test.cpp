@@ -10,7 +10,10 @@ namespace {
 using ints = std::vector<int>;
 
 // 0 -> 1, 0 -> 2, 1 -> 3, 2 -> 3; 4 stands apart. 3 is reached through both 1 and 2.
-GRAPH diamond() { return graph_from_arcs(5, {{0, 1}, {0, 2}, {1, 3}, {2, 3}}); }
+GRAPH diamond()
+{
+    return graph_from_arcs(5, {{0, 1}, {0, 2}, {1, 3}, {2, 3}});
+}
 
 TEST(Arborescence, NumbersTheDescendantsAndRecordsTheArcsOutsideTheTree)
 {

@@ -7,15 +7,16 @@
 namespace {
 
 // 1 is the father of 3 to 8; 9 stands apart. Vertices 0 to 7 in this order.
-const char* const one_father = "8\n"
-                               "1 m 0 0 A a 0 0\n"
-                               "3 m 1 0 A a 0 0\n"
-                               "4 f 1 0 A a 0 0\n"
-                               "5 m 1 0 A a 0 0\n"
-                               "6 f 1 0 A a 0 0\n"
-                               "7 m 1 0 A a 0 0\n"
-                               "8 f 1 0 A a 0 0\n"
-                               "9 f 0 0 A a 0 0\n";
+const char* const one_father =
+    "8\n"
+    "1 m 0 0 A a 0 0\n"
+    "3 m 1 0 A a 0 0\n"
+    "4 f 1 0 A a 0 0\n"
+    "5 m 1 0 A a 0 0\n"
+    "6 f 1 0 A a 0 0\n"
+    "7 m 1 0 A a 0 0\n"
+    "8 f 1 0 A a 0 0\n"
+    "9 f 0 0 A a 0 0\n";
 
 template <typename List>
 std::string listed(const GRAPH& g, List list)
@@ -50,13 +51,14 @@ TEST(ChainListings, EmptyListsPrintNothing)
 
 TEST(ChainListings, EveryJunctionOfTheFirstListWithEveryOneOfTheSecond)
 {
-    GRAPH g = society("6\n"
-                      "1 m 0 0 A a 0 0\n"
-                      "2 f 0 0 A a 0 0\n"
-                      "3 m 1 2 A a 0 0\n"
-                      "4 f 1 2 A a 0 0\n"
-                      "5 m 1 2 A a 0 0\n"
-                      "6 f 1 2 A a 0 0\n");
+    GRAPH g = society(
+        "6\n"
+        "1 m 0 0 A a 0 0\n"
+        "2 f 0 0 A a 0 0\n"
+        "3 m 1 2 A a 0 0\n"
+        "4 f 1 2 A a 0 0\n"
+        "5 m 1 2 A a 0 0\n"
+        "6 f 1 2 A a 0 0\n");
     EXPECT_EQ(listed(g, [&](const JUNCTION* j) { variation_intersection(&g, j, 2, 3, 4, 5); }),
               "3 - 6 4 - 5\ns1 1 u 3 v 4 s2 1 x 5 y 6\n0003 0001 0004  0005 0001 0006 \n"
               "3 - 6 4 - 5\ns1 1 u 3 v 4 s2 2 x 5 y 6\n0003 0001 0004  0005 0002 0006 \n"

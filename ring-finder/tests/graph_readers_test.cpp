@@ -55,8 +55,9 @@ TEST(GraphReaders, SocietyWithoutClassesLinksParentsListedLater)
 
 TEST(GraphReaders, ExplicitParentPairsAndTheirDumpReadBackTheSame)
 {
-    const std::string text = "4\n1 m A a 1900 1950\n2 f BB bb -5 1951\n3 f C c 1902 1960\n4 m D d 1930 1990\n"
-                             "4\n1 3\n1 4\n2 4\n3 4\n";
+    const std::string text =
+        "4\n1 m A a 1900 1950\n2 f BB bb -5 1951\n3 f C c 1902 1960\n4 m D d 1930 1990\n"
+        "4\n1 3\n1 4\n2 4\n3 4\n";
     GRAPH g;
     g.read_graph_with_cla_multi_parents(temp_file(text));
     EXPECT_EQ(g.in_list[3], (ints{0, 1, 2}));  // three parents
@@ -116,7 +117,8 @@ TEST(GraphReadersDeathTest, BadInputStopsNamingTheFailedCondition)
          "fscanf (in, \"%d %d \", &father, &son) == 2 (<f>, pair 2)"},
         {&GRAPH::read_graph_with_cla_multi_parents, "1\n1 m A a 0 0\n1\n7 1\n",
          "-1 != k (<f>, pair 1: parent 7 names no individual)"},
-        {&GRAPH::read_graph_with_cla_multi_parents, "0\n1\n7 1\n", "-1 != k (<f>, pair 1: parent 7 names no individual)"},
+        {&GRAPH::read_graph_with_cla_multi_parents, "0\n1\n7 1\n",
+         "-1 != k (<f>, pair 1: parent 7 names no individual)"},
         {&GRAPH::read_graph_with_cla_multi_parents, "1\n1 m A a 0 0\n1\n1 8\n",
          "-1 != l (<f>, pair 1: child 8 names no individual)"},
     };

@@ -11,9 +11,10 @@ TEST(Graph, ReadsEveryFieldWhateverTheSeparatorsAndLinksParentsListedLater)
 {
     // Tabs, CR LF and a record split over lines; the parents of 30 come after it.
     GRAPH g;
-    g.read_graph_with_cla(temp_file("3\r\n30\tf 10 20 LONGCLASS subclass-xyz -1900 1970\r\n"
-                                    "10 m 0 0\nA a\n1870 1940 20 M 0 0 B b 1875 1950\n"
-                                    "99 m 0 0 extra record after the count\n"));
+    g.read_graph_with_cla(
+        temp_file("3\r\n30\tf 10 20 LONGCLASS subclass-xyz -1900 1970\r\n"
+                  "10 m 0 0\nA a\n1870 1940 20 M 0 0 B b 1875 1950\n"
+                  "99 m 0 0 extra record after the count\n"));
     ASSERT_EQ(g.num_vertices, 3);
     EXPECT_EQ(g.ind, (std::vector<int>{30, 10, 20}));
     EXPECT_EQ(g.gender, (std::vector<char>{'f', 'm', 'M'}));

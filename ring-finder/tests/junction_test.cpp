@@ -22,13 +22,16 @@ TEST(Junction, ListsOfTheCousinsFamily)
     GRAPH g = cousins_family();
     JUNCTION j;
     j.all_pairs_all_junctions(&g);
-    const struct { int a, b; ints expected; } cases[] = {
+    const struct {
+        int a, b;
+        ints expected;
+    } cases[] = {
         {2, 3, {0, 1}}, {3, 2, {0, 1}},  // siblings: both parents
         {4, 5, {0, 1}},                  // children of siblings
         {3, 4, {0, 1}},                  // aunt and nephew
         {2, 4, {2}},                     // father and son: the father alone
-        {0, 4, {0}}, {1, 5, {1}},        // grandparent and grandchild
-        {0, 1, {}},  {4, 4, {}},         // no common ancestor; a vertex with itself
+        {0, 4, {0}},    {1, 5, {1}},     // grandparent and grandchild
+        {0, 1, {}},     {4, 4, {}},      // no common ancestor; a vertex with itself
     };
     for (const auto& c : cases)
         EXPECT_EQ(list_of(j, c.a, c.b), c.expected) << c.a << " " << c.b;
@@ -70,8 +73,8 @@ ints junctions_by_definition(const GRAPH& g, int a, int b)
         for (const ints& p : to_a)
             for (const ints& q : to_b)
                 found = found || std::none_of(p.begin() + 1, p.end(), [&](int x) {
-                                     return std::find(q.begin() + 1, q.end(), x) != q.end();
-                                 });
+                            return std::find(q.begin() + 1, q.end(), x) != q.end();
+                        });
         if (found)
             result.push_back(s);
     }

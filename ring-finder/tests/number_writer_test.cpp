@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
@@ -14,8 +14,11 @@ namespace {
 TEST(NumberWriter, MatchesPrintf)
 {
     const long long values[] = {0, 7, 12, 999, 1000, 12345, -5, -123, -1234, INT_MAX, INT_MIN, LLONG_MIN};
-    const struct { int width; char pad; const char* format; } forms[] = {
-        {4, '0', "%04lld"}, {3, ' ', "%3lld"}, {5, ' ', "%5lld"}, {7, ' ', "%7lld"}, {0, ' ', "%lld"}};
+    const struct {
+        int width;
+        char pad;
+        const char* format;
+    } forms[] = {{4, '0', "%04lld"}, {3, ' ', "%3lld"}, {5, ' ', "%5lld"}, {7, ' ', "%7lld"}, {0, ' ', "%lld"}};
     for (long long v : values)
         for (const auto& f : forms) {
             char expected[64];

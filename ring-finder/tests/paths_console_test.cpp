@@ -19,7 +19,10 @@ TEST(PathsConsole, ChainWritersOnStandardOutput)
 {
     GRAPH g = cousins_family();  // individual numbers are the vertices plus one
     PATHS to_4 = paths_from(g, 0, 4), to_5 = paths_from(g, 0, 5), at_0 = paths_from(g, 0, 0);
-    const struct { const PATHS *first, *second; std::string numbers, letters, with_afim; } cases[] = {
+    const struct {
+        const PATHS *first, *second;
+        std::string numbers, letters, with_afim;
+    } cases[] = {
         {&to_4, &to_5, "0005 0003 0001 0004 0006 ", "FFDD", "FFDDH"},
         {&at_0, &to_4, "0001 0003 0005 ", "SS", "SSW"},
         {&to_4, &at_0, "0005 0003 0001 ", "FF", "FFW"},  // the marriage letter also after the junction alone
@@ -59,21 +62,25 @@ TEST(PathsConsoleDeathTest, APathThatIsNotThereStops)
 TEST(ChainFilters, EveryMemberAgainstTheStartOfItsOwnPathSet)
 {
     // 1 and 2 are the parents of 3 and 4; 5 is a son of 3, 6 a daughter of 4.
-    GRAPH g = society("6\n"
-                      "1 m 0 0 AW s1 0 0\n"
-                      "2 f 0 0 AWX s1 0 0\n"
-                      "3 m 1 2 AW s1 0 0\n"
-                      "4 f 1 2 AW s2 0 0\n"
-                      "5 m 3 0 AW s1 0 0\n"
-                      "6 f 0 4 aw s2 0 0\n");
+    GRAPH g = society(
+        "6\n"
+        "1 m 0 0 AW s1 0 0\n"
+        "2 f 0 0 AWX s1 0 0\n"
+        "3 m 1 2 AW s1 0 0\n"
+        "4 f 1 2 AW s2 0 0\n"
+        "5 m 3 0 AW s1 0 0\n"
+        "6 f 0 4 aw s2 0 0\n");
     PATHS from_0_to_4 = paths_from(g, 0, 4), from_0_to_5 = paths_from(g, 0, 5), from_0_to_3 = paths_from(g, 0, 3),
           at_0 = paths_from(g, 0, 0), at_1 = paths_from(g, 1, 1), from_3_to_5 = paths_from(g, 3, 5);
     // Vertices: individual number minus one.
-    const struct { const PATHS* first; const PATHS* second; bool cla, subcla; } cases[] = {
-        {&from_0_to_4, &from_0_to_3, true, false},   // 4 has the subclass s2
-        {&from_0_to_4, &from_0_to_5, false, false},  // "aw" is not "AW"
-        {&at_0, &from_0_to_4, true, true},
-        {&at_0, &at_1, true, true},               // the junction alone adds nothing
+    const struct {
+        const PATHS* first;
+        const PATHS* second;
+        bool cla, subcla;
+    } cases[] = {
+        {&from_0_to_4, &from_0_to_3, true, false},                               // 4 has the subclass s2
+        {&from_0_to_4, &from_0_to_5, false, false},                              // "aw" is not "AW"
+        {&at_0, &from_0_to_4, true, true},          {&at_0, &at_1, true, true},  // the junction alone adds nothing
         {&from_0_to_4, &from_3_to_5, false, true},  // 6 held against 4 (aw against AW, s2 against s2)
     };
     for (const auto& c : cases) {

@@ -83,7 +83,10 @@ TEST(Paths, ChainWriters)
     g.gender[3] = 'M';           // only 'm' is male
     PATHS to_4 = paths_from(g, 0, 4), to_5 = paths_from(g, 0, 5), to_2 = paths_from(g, 0, 2),
           to_3 = paths_from(g, 0, 3), at_0 = paths_from(g, 0, 0);
-    const struct { const PATHS *first, *second; std::string numbers, letters, with_afim; } cases[] = {
+    const struct {
+        const PATHS *first, *second;
+        std::string numbers, letters, with_afim;
+    } cases[] = {
         {&to_4, &to_5, "0005 0003 0001 0004 0006 ", "FFDD", "FFDDH"},
         {&to_2, &to_3, "0003 0001 0004 ", "FD", "FDH"},
         {&at_0, &to_4, "0001 0003 0005 ", "SS", "SSW"},  // the junction is the first end
@@ -91,11 +94,9 @@ TEST(Paths, ChainWriters)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(written([&](std::FILE* out) { c.first->print_paths(out, &g, 0, c.second, 0); }), c.numbers);
-        EXPECT_EQ(written([&](std::FILE* out) { c.first->print_paths_relatives(out, &g, 0, c.second, 0); }),
-                  c.letters);
-        EXPECT_EQ(
-            written([&](std::FILE* out) { c.first->print_paths_relatives_with_afim(out, &g, 0, c.second, 0); }),
-            c.with_afim);
+        EXPECT_EQ(written([&](std::FILE* out) { c.first->print_paths_relatives(out, &g, 0, c.second, 0); }), c.letters);
+        EXPECT_EQ(written([&](std::FILE* out) { c.first->print_paths_relatives_with_afim(out, &g, 0, c.second, 0); }),
+                  c.with_afim);
     }
 }
 

@@ -198,12 +198,12 @@ struct plain_search {
                             const int* n = g.ind.data();
                             vis += format("%d - %d %d - %d %d - %d\n", n[e[0]], n[e[5]], n[e[1]], n[e[2]], n[e[3]],
                                           n[e[4]]);
-                            vis += format("s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", n[r[0].chain->s],
-                                          n[e[0]], n[e[1]], n[r[1].chain->s], n[e[2]], n[e[3]], n[r[2].chain->s],
-                                          n[e[4]], n[e[5]]);
+                            vis +=
+                                format("s1 %d u %d v %d s2 %d x %d y %d s3 %d w %d z %d\n", n[r[0].chain->s], n[e[0]],
+                                       n[e[1]], n[r[1].chain->s], n[e[2]], n[e[3]], n[r[2].chain->s], n[e[4]], n[e[5]]);
                             ring_body(r, "%7lld: ");
-                            per += format("|| %d %d %d %d %d %d\n", n[e[3]], n[e[4]], n[e[1]], n[e[2]], n[e[0]],
-                                          n[e[5]]);
+                            per +=
+                                format("|| %d %d %d %d %d %d\n", n[e[3]], n[e[4]], n[e[1]], n[e[2]], n[e[0]], n[e[5]]);
                         });
                 }
     }

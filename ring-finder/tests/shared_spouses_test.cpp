@@ -8,7 +8,10 @@ namespace {
 
 using triple = std::vector<int>;
 
-bool share(const couple& a, const couple& b) { return a.husband == b.husband || a.wife == b.wife; }
+bool share(const couple& a, const couple& b)
+{
+    return a.husband == b.husband || a.wife == b.wife;
+}
 
 TEST(SharedSpouses, VisitsExactlyThePairsAndTriplesWithASharedSpouseInTableOrder)
 {

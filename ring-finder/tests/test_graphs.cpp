@@ -2,9 +2,9 @@
 
 #include "rings.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -53,13 +53,14 @@ GRAPH graph_from_arcs(int n, const std::vector<std::pair<int, int>>& arcs)
 
 GRAPH cousins_family()
 {
-    return society("6\n"
-                   "1 m 0 0 A a 1 2\n"
-                   "2 f 0 0 A a 1 2\n"
-                   "3 m 1 2 A a 1 2\n"
-                   "4 f 1 2 A a 1 2\n"
-                   "5 m 3 0 A a 1 2\n"
-                   "6 f 0 4 A a 1 2\n");
+    return society(
+        "6\n"
+        "1 m 0 0 A a 1 2\n"
+        "2 f 0 0 A a 1 2\n"
+        "3 m 1 2 A a 1 2\n"
+        "4 f 1 2 A a 1 2\n"
+        "5 m 3 0 A a 1 2\n"
+        "6 f 0 4 A a 1 2\n");
 }
 
 PATHS paths_from(const GRAPH& g, int s, int t)
@@ -117,6 +118,15 @@ ring_files_capture::~ring_files_capture()
     }
 }
 
-std::string ring_files_capture::vis() const { return contents(arq_out_1); }
-std::string ring_files_capture::rel() const { return contents(arq_out_2); }
-std::string ring_files_capture::per() const { return contents(arq_out_3); }
+std::string ring_files_capture::vis() const
+{
+    return contents(arq_out_1);
+}
+std::string ring_files_capture::rel() const
+{
+    return contents(arq_out_2);
+}
+std::string ring_files_capture::per() const
+{
+    return contents(arq_out_3);
+}

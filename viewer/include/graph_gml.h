@@ -17,29 +17,29 @@ public:
     int num_edges;  // edge blocks read by the last complete read
 
     std::vector<int> node_id;
-    std::vector<std::string> node_label;   // the individual number as text
-    std::vector<double> node_x;            // centre
+    std::vector<std::string> node_label;  // the individual number as text
+    std::vector<double> node_x;           // centre
     std::vector<double> node_y;
     std::vector<double> node_w;
     std::vector<double> node_h;
     std::vector<std::string> node_fill;
     std::vector<std::string> node_line;
-    std::vector<std::string> node_cla;     // first two characters of the class
+    std::vector<std::string> node_cla;  // first two characters of the class
     std::vector<std::string> node_subcla;
     std::vector<int> node_nasc;
-    std::vector<int> node_morte;           // first five characters of the death word
+    std::vector<int> node_morte;  // first five characters of the death word
     std::vector<double> node_lineWidth;
-    std::vector<std::string> node_type;    // "rectangle" for a man, "oval" for a woman
+    std::vector<std::string> node_type;  // "rectangle" for a man, "oval" for a woman
     std::vector<double> node_width;
 
-    std::vector<int> edge_source;          // node position of the parent
-    std::vector<int> edge_target;          // node position of the child
+    std::vector<int> edge_source;  // node position of the parent
+    std::vector<int> edge_target;  // node position of the child
     std::vector<double> edge_lineWidth;
     // For an edge with a Line list: an array with room for MAX_POINTS_EDGES
     // reals, owned by the drawing and released by clear_gml; otherwise null.
     std::vector<double*> edge_points_x;
     std::vector<double*> edge_points_y;
-    std::vector<int> edge_num_points;      // 0..MAX_POINTS_EDGES
+    std::vector<int> edge_num_points;  // 0..MAX_POINTS_EDGES
     std::vector<std::string> edge_fill;
 
     // An empty drawing: every vector empty, both counts 0.

@@ -5,7 +5,7 @@
 
 #include "ring_gml.h"
 
-constexpr size_t LIST_LINE_SIZE = 100;   // one list line, terminating zero included
+constexpr size_t LIST_LINE_SIZE = 100;  // one list line, terminating zero included
 
 // Legend of ring kind 1 (A1C1), 2 (A2C2) or 3 (A3C3): the fields of its list lines.
 const char* ring_legend(int kind);

@@ -5,7 +5,7 @@
 
 #include "ring_gml.h"
 
-constexpr size_t RING_TEXT_SIZE = 200;   // "PATHS: " and "RELATIVES: " lines, terminating zero included
+constexpr size_t RING_TEXT_SIZE = 200;  // "PATHS: " and "RELATIVES: " lines, terminating zero included
 
 // Label of node position m of G_draw; "?" for a member missing from the drawing.
 const char* member_label(int m);

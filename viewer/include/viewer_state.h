@@ -6,7 +6,7 @@
 #include "graph_gml.h"
 #include "ring_gml.h"
 
-constexpr int NAME_SIZE = 150;     // every file name buffer, terminating zero included
+constexpr int NAME_SIZE = 150;  // every file name buffer, terminating zero included
 constexpr int MESSAGE_SIZE = 150;
 
 extern graph_gml G_draw;

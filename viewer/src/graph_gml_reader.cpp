@@ -73,25 +73,22 @@ private:
         int id;
         std::string_view cla, subcla, nasc, morte, label, fill, line, type;
         double x, y, w, h, line_width, width;
-        bool whole = words_.skip(2) && words_.next_int(id)                      // [ id
-            && words_.skip(1) && words_.next(cla) && words_.next(subcla)
-            && words_.next(nasc) && words_.next(morte)                          // template
-            && words_.skip(1) && words_.next(label)                             // label
-            && words_.skip(3) && words_.next_real(x)                            // graphics [ x
-            && words_.skip(1) && words_.next_real(y)
-            && words_.skip(1) && words_.next_real(w)
-            && words_.skip(1) && words_.next_real(h)
-            && words_.skip(1) && words_.next(fill)
-            && words_.skip(1) && words_.next(line)
-            && words_.skip(5) && words_.next_real(line_width)                   // pattern stipple lineWidth
-            && words_.skip(1) && words_.next(type)
-            && words_.skip(1) && words_.next_real(width)
-            && words_.skip(2);                                                  // ] ]
+        bool whole = words_.skip(2) && words_.next_int(id)  // [ id
+                     && words_.skip(1) && words_.next(cla) && words_.next(subcla) && words_.next(nasc)
+                     && words_.next(morte)                     // template
+                     && words_.skip(1) && words_.next(label)   // label
+                     && words_.skip(3) && words_.next_real(x)  // graphics [ x
+                     && words_.skip(1) && words_.next_real(y) && words_.skip(1) && words_.next_real(w) && words_.skip(1)
+                     && words_.next_real(h) && words_.skip(1) && words_.next(fill) && words_.skip(1)
+                     && words_.next(line) && words_.skip(5)
+                     && words_.next_real(line_width)  // pattern stipple lineWidth
+                     && words_.skip(1) && words_.next(type) && words_.skip(1) && words_.next_real(width)
+                     && words_.skip(2);  // ] ]
         if (!whole)
             return reject_broken("node", G_.node_id.size());
         if (id != static_cast<int>(G_.node_id.size()))
-            return reject("node id " + std::to_string(id) + " where "
-                          + std::to_string(G_.node_id.size()) + " was expected");
+            return reject("node id " + std::to_string(id) + " where " + std::to_string(G_.node_id.size())
+                          + " was expected");
 
         G_.node_id.push_back(id);
         G_.node_label.push_back(unquoted(label));
@@ -116,22 +113,21 @@ private:
         int source, target;
         double line_width;
         std::string_view word, fill;
-        bool whole = words_.skip(2) && words_.next_int(source)                  // [ source
-            && words_.skip(1) && words_.next_int(target)
-            && words_.skip(9) && words_.next_real(line_width)                   // graphics .. lineWidth
-            && words_.next(word);
+        bool whole = words_.skip(2) && words_.next_int(source)  // [ source
+                     && words_.skip(1) && words_.next_int(target) && words_.skip(9)
+                     && words_.next_real(line_width)  // graphics .. lineWidth
+                     && words_.next(word);
         if (!whole)
             return reject_broken("edge", G_.edge_source.size());
         if (!names_node(source) || !names_node(target))
-            return reject("edge " + std::to_string(source) + " -> " + std::to_string(target)
-                          + " names no node");
+            return reject("edge " + std::to_string(source) + " -> " + std::to_string(target) + " names no node");
 
         std::unique_ptr<double[]> points_x, points_y;
         int num_points = 0;
         if (word == "Line") {
             points_x.reset(new double[MAX_POINTS_EDGES]);
             points_y.reset(new double[MAX_POINTS_EDGES]);
-            if (!words_.skip(1) || !words_.next(word))                          // [ point
+            if (!words_.skip(1) || !words_.next(word))  // [ point
                 return reject_broken("edge", G_.edge_source.size());
             while (word == "point") {
                 if (num_points == MAX_POINTS_EDGES) {
@@ -139,16 +135,16 @@ private:
                     return reject_quietly();
                 }
                 bool point = words_.skip(2) && words_.next_real(points_x[num_points])  // [ x
-                    && words_.skip(1) && words_.next_real(points_y[num_points])
-                    && words_.skip(1) && words_.next(word);                     // ] next
+                             && words_.skip(1) && words_.next_real(points_y[num_points]) && words_.skip(1)
+                             && words_.next(word);  // ] next
                 if (!point)
                     return reject_broken("edge", G_.edge_source.size());
                 ++num_points;
             }
-            if (!words_.skip(1))                                                // fill
+            if (!words_.skip(1))  // fill
                 return reject_broken("edge", G_.edge_source.size());
         }
-        if (!words_.next(fill) || !words_.skip(2))                              // colour ] ]
+        if (!words_.next(fill) || !words_.skip(2))  // colour ] ]
             return reject_broken("edge", G_.edge_source.size());
 
         G_.edge_source.push_back(source);
@@ -161,17 +157,13 @@ private:
         return true;
     }
 
-    bool names_node(int id) const
-    {
-        return id >= 0 && id < static_cast<int>(G_.node_id.size());
-    }
+    bool names_node(int id) const { return id >= 0 && id < static_cast<int>(G_.node_id.size()); }
 
     // A block that could not be read whole: cut off, or a value that is not a number.
     bool reject_broken(const char* block, std::size_t position)
     {
         std::string where = std::string(block) + " block " + std::to_string(position);
-        return reject(words_.ran_out() ? "the file ends inside " + where
-                                       : "a malformed number in " + where);
+        return reject(words_.ran_out() ? "the file ends inside " + where : "a malformed number in " + where);
     }
 
     bool reject(const std::string& problem)

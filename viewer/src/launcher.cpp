@@ -47,7 +47,7 @@ void report(const std::string& program, int error)
     std::fflush(stdout);
 }
 
-} // namespace
+}  // namespace
 
 bool run_program(const std::string& program, const std::vector<std::string>& args)
 {

@@ -19,16 +19,16 @@ std::vector<ring_gml*>* read_rings(int kind, const char* rings_name)
 {
     ring_gml R;
     switch (kind) {
-    case 2:
-        return R.read_A2C2(rings_name, &G_draw);
-    case 3:
-        return R.read_A3C3(rings_name, &G_draw);
-    default: {
-        std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw);
-        if (rings == nullptr)
-            std::printf("null\n");
-        return rings;
-    }
+        case 2:
+            return R.read_A2C2(rings_name, &G_draw);
+        case 3:
+            return R.read_A3C3(rings_name, &G_draw);
+        default: {
+            std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw);
+            if (rings == nullptr)
+                std::printf("null\n");
+            return rings;
+        }
     }
 }
 
@@ -43,7 +43,7 @@ bool a1c1_rings_in_drawing()
     return true;
 }
 
-} // namespace
+}  // namespace
 
 load_result load_files(char* graph_name, const char* rings_name)
 {

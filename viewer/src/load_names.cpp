@@ -9,7 +9,7 @@ namespace {
 const char* const graph_prefix = "qxv-gml-";
 const char* const rings_prefixes[] = {"a1c1-vis-", "a2c2-vis-", "a3c3-vis-"};
 
-} // namespace
+}  // namespace
 
 bool load_names(const char* society, int curr_string, char* graph_name, char* rings_name, size_t size)
 {
@@ -17,8 +17,7 @@ bool load_names(const char* society, int curr_string, char* graph_name, char* ri
     const std::string graph = std::string(graph_prefix) + society;
     const std::string rings = std::string(rings_prefix) + society;
     if (graph.size() >= size || rings.size() >= size) {
-        std::printf("Error: society name too long: at most %zu characters.\n",
-                    size - 1 - std::strlen(rings_prefix));
+        std::printf("Error: society name too long: at most %zu characters.\n", size - 1 - std::strlen(rings_prefix));
         return false;
     }
     std::memcpy(graph_name, graph.c_str(), graph.size() + 1);

@@ -13,7 +13,7 @@ const double zoom_step = 0.02;
 const double smallest_zoom = 0.001;
 const double largest_zoom = 200.0;
 
-} // namespace
+}  // namespace
 
 void my_mouse(int button, int /*state*/, int x, int y)
 {
@@ -42,23 +42,23 @@ void my_motion(int x2, int y2)
 void my_keyboard(unsigned char key, int /*x*/, int /*y*/)
 {
     switch (key) {
-    case 'M':
-        scale += zoom_step;
-        if (scale > largest_zoom)
-            scale = largest_zoom;
-        glutPostRedisplay();
-        break;
-    case 'm':
-        scale -= zoom_step;
-        if (scale < smallest_zoom)
-            scale = smallest_zoom;
-        glutPostRedisplay();
-        break;
-    case 'Q':
-    case 'q':
-        quit_viewer();
-    default:
-        break;
+        case 'M':
+            scale += zoom_step;
+            if (scale > largest_zoom)
+                scale = largest_zoom;
+            glutPostRedisplay();
+            break;
+        case 'm':
+            scale -= zoom_step;
+            if (scale < smallest_zoom)
+                scale = smallest_zoom;
+            glutPostRedisplay();
+            break;
+        case 'Q':
+        case 'q':
+            quit_viewer();
+        default:
+            break;
     }
 }
 

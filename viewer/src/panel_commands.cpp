@@ -54,15 +54,15 @@ void load()
         return;
     if (VR_draw != nullptr) {
         switch (axcx) {
-        case 2:
-            size_list = create_glui_A2C2();
-            break;
-        case 3:
-            size_list = create_glui_A3C3();
-            break;
-        default:
-            size_list = create_glui_A1C1();
-            break;
+            case 2:
+                size_list = create_glui_A2C2();
+                break;
+            case 3:
+                size_list = create_glui_A3C3();
+                break;
+            default:
+                size_list = create_glui_A1C1();
+                break;
         }
         panel->set_name(ring_legend(axcx));
     }
@@ -82,7 +82,7 @@ void select_ring()
     glutPostRedisplay();
 }
 
-} // namespace
+}  // namespace
 
 int create_glui_A1C1()
 {
@@ -102,19 +102,19 @@ int create_glui_A3C3()
 void control_cb(int control)
 {
     switch (control) {
-    case ID_CREATE_RINGS:
-        create_rings();
-        break;
-    case ID_LOAD:
-        load();
-        break;
-    case ID_RING_LIST:
-        select_ring();
-        break;
-    case ID_QUIT:
-        quit_viewer();
-    default:
-        break;
+        case ID_CREATE_RINGS:
+            create_rings();
+            break;
+        case ID_LOAD:
+            load();
+            break;
+        case ID_RING_LIST:
+            select_ring();
+            break;
+        case ID_QUIT:
+            quit_viewer();
+        default:
+            break;
     }
 }
 

@@ -23,11 +23,16 @@ struct class_colour {
 };
 
 const class_colour class_colours[] = {
-    {"AW", 1.0f, 0.0f, 0.0f},           {"AH", 0.0f, 1.0f, 0.0f},
-    {"KL", 1.0f, 1.0f, 0.0f},           {"KK", 0.0f, 0.0f, 1.0f},
-    {"MR", 1.0f, 0.5f, 0.0f},           {"XX", 1.0f, 1.0f, 1.0f},
-    {"KN", 0.647059f, 0.164706f, 0.164706f}, {"ML", 1.0f, 0.0f, 1.0f},
-    {"LH", 0.5f, 0.0f, 0.0f},           {"KH", 0.0f, 0.0f, 0.0f},
+    {"AW", 1.0f, 0.0f, 0.0f},
+    {"AH", 0.0f, 1.0f, 0.0f},
+    {"KL", 1.0f, 1.0f, 0.0f},
+    {"KK", 0.0f, 0.0f, 1.0f},
+    {"MR", 1.0f, 0.5f, 0.0f},
+    {"XX", 1.0f, 1.0f, 1.0f},
+    {"KN", 0.647059f, 0.164706f, 0.164706f},
+    {"ML", 1.0f, 0.0f, 1.0f},
+    {"LH", 0.5f, 0.0f, 0.0f},
+    {"KH", 0.0f, 0.0f, 0.0f},
 };
 
 void set_class_colour(const std::string& cla)
@@ -123,15 +128,15 @@ void draw_member(int m)
 
 void draw_chain_step(int from, int to)
 {
-    const int e = G_draw.find_edge_id_gml(std::atoi(G_draw.node_label[from].c_str()),
-                                          std::atoi(G_draw.node_label[to].c_str()));
+    const int e =
+        G_draw.find_edge_id_gml(std::atoi(G_draw.node_label[from].c_str()), std::atoi(G_draw.node_label[to].c_str()));
     if (e == -1)
         return;
     glColor3f(0.0f, 0.0f, 0.0f);
     draw_edge(e);
 }
 
-} // namespace
+}  // namespace
 
 void my_display()
 {

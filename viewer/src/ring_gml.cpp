@@ -5,9 +5,15 @@
 
 ring_gml::ring_gml()
     : w{-1, -1, -1, -1, -1, -1},
-      pair_u(-1), pair_v(-1), s_uv(-1),
-      pair_x(-1), pair_y(-1), s_xy(-1),
-      pair_w(-1), pair_z(-1), s_wz(-1),
+      pair_u(-1),
+      pair_v(-1),
+      s_uv(-1),
+      pair_x(-1),
+      pair_y(-1),
+      s_xy(-1),
+      pair_w(-1),
+      pair_z(-1),
+      s_wz(-1),
       path(nullptr)
 {
 }

@@ -83,8 +83,7 @@ std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, i
         auto walk = std::make_unique<std::vector<int>>();
         ring->path = walk.get();
         if (!read_ring(words, position, chains, *ring)) {
-            std::printf("Error reading %s: ring %zu is cut off or malformed\n",
-                        file_name.c_str(), rings->size() + 1);
+            std::printf("Error reading %s: ring %zu is cut off or malformed\n", file_name.c_str(), rings->size() + 1);
             break;
         }
         walk.release();

@@ -23,7 +23,7 @@ const kind_layout& layout_of(int kind)
     return layouts[(kind >= 2 && kind <= 3) ? kind - 1 : 0];
 }
 
-} // namespace
+}  // namespace
 
 const char* ring_legend(int kind)
 {
@@ -40,18 +40,17 @@ void format_ring_line(char* line, size_t size, int kind, int index, const ring_g
     const int number = index + 1;
     auto l = member_label;
     switch (kind) {
-    case 2:
-        std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-[%s %s]", number, l(R.pair_u), l(R.pair_v),
-                      l(R.pair_x), l(R.pair_y), l(R.s_uv), l(R.s_xy));
-        break;
-    case 3:
-        std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-(%s %s)-[%s %s %s]", number, l(R.pair_u),
-                      l(R.pair_v), l(R.pair_x), l(R.pair_y), l(R.pair_w), l(R.pair_z), l(R.s_uv),
-                      l(R.s_xy), l(R.s_wz));
-        break;
-    default:
-        std::snprintf(line, size, "%d: -(%s %s)-[%s]", number, l(R.pair_u), l(R.pair_v), l(R.s_uv));
-        break;
+        case 2:
+            std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-[%s %s]", number, l(R.pair_u), l(R.pair_v), l(R.pair_x),
+                          l(R.pair_y), l(R.s_uv), l(R.s_xy));
+            break;
+        case 3:
+            std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-(%s %s)-[%s %s %s]", number, l(R.pair_u), l(R.pair_v),
+                          l(R.pair_x), l(R.pair_y), l(R.pair_w), l(R.pair_z), l(R.s_uv), l(R.s_xy), l(R.s_wz));
+            break;
+        default:
+            std::snprintf(line, size, "%d: -(%s %s)-[%s]", number, l(R.pair_u), l(R.pair_v), l(R.s_uv));
+            break;
     }
 }
 

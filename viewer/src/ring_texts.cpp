@@ -32,7 +32,7 @@ bool is_man(int m)
     return G_draw.node_type[m] == "rectangle";
 }
 
-} // namespace
+}  // namespace
 
 const char* member_label(int m)
 {

@@ -23,11 +23,10 @@ void build_control_panel()
 
     panelText = glui->add_panel("Max. charac.: 150", GLUI_PANEL_EMBOSSED);
     const int edit_width = static_cast<int>(edit_width_factor * window_width);
-    edit_graph = glui->add_edittext_to_panel(panelText, "Society", GLUI_EDITTEXT_TEXT, path_society,
-                                             ID_SOCIETY, text);
+    edit_graph = glui->add_edittext_to_panel(panelText, "Society", GLUI_EDITTEXT_TEXT, path_society, ID_SOCIETY, text);
     edit_graph->set_w(edit_width);
-    edit_rings = glui->add_edittext_to_panel(panelText, "Marriages", GLUI_EDITTEXT_TEXT, path_marriages,
-                                             ID_MARRIAGES, text);
+    edit_rings =
+        glui->add_edittext_to_panel(panelText, "Marriages", GLUI_EDITTEXT_TEXT, path_marriages, ID_MARRIAGES, text);
     edit_rings->set_w(edit_width);
 
     panelButton = glui->add_panel("", GLUI_PANEL_EMBOSSED);
@@ -55,7 +54,7 @@ void build_control_panel()
     glui->set_main_gfx_window(id_window_glut);
 }
 
-} // namespace
+}  // namespace
 
 void window_gml::draw_graph_gml()
 {
@@ -77,9 +76,7 @@ void window_gml::draw_graph_gml()
     init_openGL();
 }
 
-void window_gml::draw_graph_gml(graph_gml* /*G*/, std::vector<ring_gml*>* /*VR*/, int /*type*/)
-{
-}
+void window_gml::draw_graph_gml(graph_gml* /*G*/, std::vector<ring_gml*>* /*VR*/, int /*type*/) {}
 
 void window_gml::init_openGL()
 {

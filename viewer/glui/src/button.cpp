@@ -7,8 +7,7 @@
 
 using namespace glui_detail;
 
-GLUI_Button::GLUI_Button(GLUI_Panel* parent, const char* name, int id, GLUI_CB cb)
-    : GLUI_Control(parent, name, id, cb)
+GLUI_Button::GLUI_Button(GLUI_Panel* parent, const char* name, int id, GLUI_CB cb) : GLUI_Control(parent, name, id, cb)
 {
 }
 
@@ -43,7 +42,8 @@ void GLUI_Button::mouse_down(int, int)
 
 void GLUI_Button::mouse_drag(int x, int y)
 {
-    if (pressed_ == contains(x, y)) return;
+    if (pressed_ == contains(x, y))
+        return;
     pressed_ = !pressed_;
     changed();
 }
@@ -52,5 +52,6 @@ void GLUI_Button::mouse_up(int x, int y)
 {
     pressed_ = false;
     changed();
-    if (contains(x, y)) run_callback();
+    if (contains(x, y))
+        run_callback();
 }

@@ -20,12 +20,17 @@ bool GLUI_Control::contains(int x, int y) const
     return x >= x_ && x < x_ + w_ && y >= y_ && y < y_ + h_;
 }
 
-void GLUI_Control::changed(bool relayout) { glui_->changed(relayout); }
+void GLUI_Control::changed(bool relayout)
+{
+    glui_->changed(relayout);
+}
 
 void GLUI_Control::run_callback(bool live_var_changed)
 {
-    if (live_var_changed) glui_->live_changed();
-    if (callback_) callback_(id_);
+    if (live_var_changed)
+        glui_->live_changed();
+    if (callback_)
+        callback_(id_);
 }
 
 int GLUI_Control::label_width() const
@@ -35,7 +40,8 @@ int GLUI_Control::label_width() const
 
 void GLUI_Control::release_focus()
 {
-    if (glui_->focus_ == this) glui_->set_focus(nullptr);
+    if (glui_->focus_ == this)
+        glui_->set_focus(nullptr);
 }
 
 void GLUI_Control::place(int x, int y, int)
@@ -44,7 +50,10 @@ void GLUI_Control::place(int x, int y, int)
     y_ = y;
 }
 
-GLUI_Control* GLUI_Control::hit(int x, int y) { return contains(x, y) ? this : nullptr; }
+GLUI_Control* GLUI_Control::hit(int x, int y)
+{
+    return contains(x, y) ? this : nullptr;
+}
 
 GLUI_Panel::GLUI_Panel(GLUI_Panel* parent, const char* name, int type)
     : GLUI_Control(parent, name, -1, nullptr), type_(type)
@@ -67,7 +76,8 @@ void GLUI_Panel::adopt(GLUI_Control* child)
 
 int GLUI_Panel::top_inset() const
 {
-    if (type_ == GLUI_PANEL_NONE) return window_margin;
+    if (type_ == GLUI_PANEL_NONE)
+        return window_margin;
     return name_.empty() ? panel_top : line_height + 2;
 }
 
@@ -81,9 +91,11 @@ void GLUI_Panel::measure()
         inner = std::max(inner, c->w_);
         h_ += c->h_;
     }
-    if (!children_.empty()) h_ += stack_gap * (static_cast<int>(children_.size()) - 1);
+    if (!children_.empty())
+        h_ += stack_gap * (static_cast<int>(children_.size()) - 1);
     w_ = inner + 2 * pad;
-    if (!name_.empty()) w_ = std::max(w_, text_width(name_.data(), name_.size()) + 2 * title_indent);
+    if (!name_.empty())
+        w_ = std::max(w_, text_width(name_.data(), name_.size()) + 2 * title_indent);
 }
 
 void GLUI_Panel::place(int x, int y, int column_w)
@@ -101,9 +113,11 @@ void GLUI_Panel::place(int x, int y, int column_w)
 
 GLUI_Control* GLUI_Panel::hit(int x, int y)
 {
-    if (type_ != GLUI_PANEL_NONE && !contains(x, y)) return nullptr;
+    if (type_ != GLUI_PANEL_NONE && !contains(x, y))
+        return nullptr;
     for (auto& c : children_)
-        if (GLUI_Control* found = c->hit(x, y)) return found;
+        if (GLUI_Control* found = c->hit(x, y))
+            return found;
     return type_ == GLUI_PANEL_NONE ? nullptr : this;
 }
 
@@ -118,18 +132,17 @@ void GLUI_Panel::draw(Painter& p, bool) const
             p.text(x_ + title_indent, y_ + text_ascent, name_.data(), name_.size(), Tone::text);
         }
     }
-    for (auto& c : children_) c->draw(p, c.get() == glui_->focus_);
+    for (auto& c : children_)
+        c->draw(p, c.get() == glui_->focus_);
 }
 
 void GLUI_Panel::sync_live()
 {
-    for (auto& c : children_) c->sync_live();
+    for (auto& c : children_)
+        c->sync_live();
 }
 
-GLUI_StaticText::GLUI_StaticText(GLUI_Panel* parent, const char* name)
-    : GLUI_Control(parent, name, -1, nullptr)
-{
-}
+GLUI_StaticText::GLUI_StaticText(GLUI_Panel* parent, const char* name) : GLUI_Control(parent, name, -1, nullptr) {}
 
 void GLUI_StaticText::measure()
 {

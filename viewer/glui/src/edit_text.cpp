@@ -8,8 +8,8 @@
 
 using namespace glui_detail;
 
-GLUI_EditText::GLUI_EditText(GLUI_Panel* parent, const char* name, char* live_var,
-                             std::size_t live_size, int id, GLUI_CB cb)
+GLUI_EditText::GLUI_EditText(GLUI_Panel* parent, const char* name, char* live_var, std::size_t live_size, int id,
+                             GLUI_CB cb)
     : GLUI_Control(parent, name, id, cb),
       field_(live_size),
       live_(live_size > 0 ? live_var : nullptr),
@@ -24,9 +24,15 @@ void GLUI_EditText::set_w(int w)
     changed(true);
 }
 
-int GLUI_EditText::box_x() const { return x_ + label_width(); }
+int GLUI_EditText::box_x() const
+{
+    return x_ + label_width();
+}
 
-int GLUI_EditText::text_room() const { return std::max(0, x_ + w_ - box_x() - 2 * field_inset); }
+int GLUI_EditText::text_room() const
+{
+    return std::max(0, x_ + w_ - box_x() - 2 * field_inset);
+}
 
 void GLUI_EditText::measure()
 {
@@ -66,34 +72,46 @@ void GLUI_EditText::mouse_down(int x, int)
 bool GLUI_EditText::key(unsigned char k)
 {
     switch (k) {
-    case '\r':
-    case '\n': {
-        bool live_var_changed = field_.text() != text_at_focus_;
-        text_at_focus_ = field_.text();
-        run_callback(live_var_changed);
-        release_focus();
-        return true;
-    }
-    case 8:
-        if (field_.backspace()) edited();
-        return true;
-    case 127:
-        if (field_.erase()) edited();
-        return true;
-    default:
-        if (field_.insert(static_cast<char>(k))) edited();
-        return true;
+        case '\r':
+        case '\n': {
+            bool live_var_changed = field_.text() != text_at_focus_;
+            text_at_focus_ = field_.text();
+            run_callback(live_var_changed);
+            release_focus();
+            return true;
+        }
+        case 8:
+            if (field_.backspace())
+                edited();
+            return true;
+        case 127:
+            if (field_.erase())
+                edited();
+            return true;
+        default:
+            if (field_.insert(static_cast<char>(k)))
+                edited();
+            return true;
     }
 }
 
 bool GLUI_EditText::special(int k)
 {
     switch (k) {
-    case GLUT_KEY_LEFT: field_.left(); break;
-    case GLUT_KEY_RIGHT: field_.right(); break;
-    case GLUT_KEY_HOME: field_.home(); break;
-    case GLUT_KEY_END: field_.end(); break;
-    default: return true;
+        case GLUT_KEY_LEFT:
+            field_.left();
+            break;
+        case GLUT_KEY_RIGHT:
+            field_.right();
+            break;
+        case GLUT_KEY_HOME:
+            field_.home();
+            break;
+        case GLUT_KEY_END:
+            field_.end();
+            break;
+        default:
+            return true;
     }
     field_.scroll_to_cursor(text_room());
     changed();
@@ -109,7 +127,8 @@ void GLUI_EditText::edited()
 
 void GLUI_EditText::write_live()
 {
-    if (!live_) return;
+    if (!live_)
+        return;
     const std::string& t = field_.text();  // never longer than live_size_ - 1
     std::memcpy(live_, t.data(), t.size());
     live_[t.size()] = '\0';
@@ -124,15 +143,19 @@ void GLUI_EditText::focus_gained()
 void GLUI_EditText::focus_lost()
 {
     changed();
-    if (field_.text() != text_at_focus_) run_callback(true);
+    if (field_.text() != text_at_focus_)
+        run_callback(true);
 }
 
 void GLUI_EditText::sync_live()
 {
-    if (!live_) return;
+    if (!live_)
+        return;
     std::size_t n = strnlen(live_, live_size_);
-    if (n == live_size_) live_[--n] = '\0';  // an unterminated buffer is cut to fit
-    if (field_.text().compare(0, std::string::npos, live_, n) == 0) return;
+    if (n == live_size_)
+        live_[--n] = '\0';  // an unterminated buffer is cut to fit
+    if (field_.text().compare(0, std::string::npos, live_, n) == 0)
+        return;
     field_.set_text(live_, n);
     field_.scroll_to_cursor(text_room());
     changed();

@@ -12,15 +12,22 @@ namespace {
 
 void* const font = GLUT_BITMAP_HELVETICA_12;
 
-int font_width(unsigned char c) { return glutBitmapWidth(font, c); }
+int font_width(unsigned char c)
+{
+    return glutBitmapWidth(font, c);
+}
 
-void redisplay(int window) { glutPostWindowRedisplay(window); }
+void redisplay(int window)
+{
+    glutPostWindowRedisplay(window);
+}
 
 class GLPainter final : public Painter {
 public:
     void fill(int x, int y, int w, int h, Tone tone) override
     {
-        if (w <= 0 || h <= 0) return;
+        if (w <= 0 || h <= 0)
+            return;
         color(tone);
         glRecti(x, y, x + w, y + h);
     }
@@ -32,10 +39,12 @@ public:
     }
     void text(int x, int baseline, const char* s, std::size_t n, Tone tone) override
     {
-        if (n == 0) return;
+        if (n == 0)
+            return;
         color(tone);  // before the raster position, which takes the colour
         glRasterPos2i(x, baseline);
-        for (std::size_t i = 0; i < n; ++i) glutBitmapCharacter(font, static_cast<unsigned char>(s[i]));
+        for (std::size_t i = 0; i < n; ++i)
+            glutBitmapCharacter(font, static_cast<unsigned char>(s[i]));
     }
 
 private:
@@ -62,7 +71,8 @@ void in_window(int window, F f)
     int previous = glutGetWindow();
     glutSetWindow(window);
     f();
-    if (previous && previous != window) glutSetWindow(previous);
+    if (previous && previous != window)
+        glutSetWindow(previous);
 }
 
 }  // namespace
@@ -95,7 +105,8 @@ GLUI* GLUI_Master_Object::create_glui_subwindow(int window, long)
 GLUI_Master_Object::MainWindow& GLUI_Master_Object::main_window(int window)
 {
     for (MainWindow& m : mains_)
-        if (m.window == window) return m;
+        if (m.window == window)
+            return m;
     mains_.push_back({window, 0, 0, nullptr, nullptr, nullptr, nullptr});
     return mains_.back();
 }
@@ -103,14 +114,16 @@ GLUI_Master_Object::MainWindow& GLUI_Master_Object::main_window(int window)
 GLUI_Master_Object::Subwindow* GLUI_Master_Object::subwindow(int window)
 {
     for (Subwindow& s : subs_)
-        if (s.gui->window_id_ == window) return &s;
+        if (s.gui->window_id_ == window)
+            return &s;
     return nullptr;
 }
 
 GLUI* GLUI_Master_Object::gui_with_key_focus()
 {
     for (Subwindow& s : subs_)
-        if (s.gui->has_key_focus()) return s.gui.get();
+        if (s.gui->has_key_focus())
+            return s.gui.get();
     return nullptr;
 }
 
@@ -119,7 +132,8 @@ void GLUI_Master_Object::fit(Subwindow& s)
     const MainWindow& m = main_window(s.parent);
     int w = std::max(1, s.gui->natural_width());
     int x = std::max(0, m.w - w);
-    if (x == s.x && w == s.w && m.h == s.h) return;
+    if (x == s.x && w == s.w && m.h == s.h)
+        return;
     s.x = x;
     s.w = w;
     s.h = m.h;
@@ -164,7 +178,8 @@ void GLUI_Master_Object::main_reshape(int w, int h)
     else
         glViewport(0, 0, w, h);
     for (Subwindow& s : GLUI_Master.subs_)
-        if (s.parent == window) GLUI_Master.fit(s);
+        if (s.parent == window)
+            GLUI_Master.fit(s);
 }
 
 void GLUI_Master_Object::main_keyboard(unsigned char key, int x, int y)
@@ -173,7 +188,8 @@ void GLUI_Master_Object::main_keyboard(unsigned char key, int x, int y)
         g->key_event(key);
         return;
     }
-    if (auto fn = GLUI_Master.main_window(glutGetWindow()).keyboard) fn(key, x, y);
+    if (auto fn = GLUI_Master.main_window(glutGetWindow()).keyboard)
+        fn(key, x, y);
 }
 
 void GLUI_Master_Object::main_special(int key, int x, int y)
@@ -182,7 +198,8 @@ void GLUI_Master_Object::main_special(int key, int x, int y)
         g->special_event(key);
         return;
     }
-    if (auto fn = GLUI_Master.main_window(glutGetWindow()).special) fn(key, x, y);
+    if (auto fn = GLUI_Master.main_window(glutGetWindow()).special)
+        fn(key, x, y);
 }
 
 void GLUI_Master_Object::main_mouse(int button, int state, int x, int y)
@@ -191,14 +208,17 @@ void GLUI_Master_Object::main_mouse(int button, int state, int x, int y)
     // By index: ending the editing runs callbacks, which may add subwindows.
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
         for (std::size_t i = 0; i < GLUI_Master.subs_.size(); ++i)
-            if (GLUI_Master.subs_[i].parent == window) GLUI_Master.subs_[i].gui->drop_focus();
-    if (auto fn = GLUI_Master.main_window(window).mouse) fn(button, state, x, y);
+            if (GLUI_Master.subs_[i].parent == window)
+                GLUI_Master.subs_[i].gui->drop_focus();
+    if (auto fn = GLUI_Master.main_window(window).mouse)
+        fn(button, state, x, y);
 }
 
 void GLUI_Master_Object::sub_display()
 {
     Subwindow* s = GLUI_Master.subwindow(glutGetWindow());
-    if (!s) return;
+    if (!s)
+        return;
     GLUI_Master.fit(*s);
     int w = glutGet(GLUT_WINDOW_WIDTH), h = glutGet(GLUT_WINDOW_HEIGHT);
     glClearColor(212 / 255.0f, 208 / 255.0f, 200 / 255.0f, 1.0f);
@@ -221,20 +241,24 @@ void GLUI_Master_Object::sub_reshape(int w, int h)
 
 void GLUI_Master_Object::sub_mouse(int button, int state, int x, int y)
 {
-    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow())) s->gui->mouse_event(button, state, x, y);
+    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow()))
+        s->gui->mouse_event(button, state, x, y);
 }
 
 void GLUI_Master_Object::sub_motion(int x, int y)
 {
-    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow())) s->gui->motion_event(x, y);
+    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow()))
+        s->gui->motion_event(x, y);
 }
 
 void GLUI_Master_Object::sub_keyboard(unsigned char key, int, int)
 {
-    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow())) s->gui->key_event(key);
+    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow()))
+        s->gui->key_event(key);
 }
 
 void GLUI_Master_Object::sub_special(int key, int, int)
 {
-    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow())) s->gui->special_event(key);
+    if (Subwindow* s = GLUI_Master.subwindow(glutGetWindow()))
+        s->gui->special_event(key);
 }

@@ -10,7 +10,7 @@ using namespace glui_detail;
 namespace {
 constexpr int border = 2;  // between the list's frame and its lines
 constexpr int wheel_lines = 3;
-}
+}  // namespace
 
 GLUI_List::GLUI_List(GLUI_Panel* parent, bool scrollbar, int id, GLUI_CB cb)
     : GLUI_Control(parent, "", id, cb), scrollbar_(scrollbar)
@@ -30,7 +30,10 @@ void GLUI_List::delete_all()
     changed();
 }
 
-int GLUI_List::get_current_item() const { return model_.current(); }
+int GLUI_List::get_current_item() const
+{
+    return model_.current();
+}
 
 void GLUI_List::set_start_line(int line)
 {
@@ -38,7 +41,10 @@ void GLUI_List::set_start_line(int line)
     changed();
 }
 
-void GLUI_List::update_and_draw_text() { changed(); }
+void GLUI_List::update_and_draw_text()
+{
+    changed();
+}
 
 void GLUI_List::set_w(int w)
 {
@@ -49,12 +55,16 @@ void GLUI_List::set_w(int w)
 void GLUI_List::set_h(int h)
 {
     requested_h_ = std::max(h, 2 * border + line_height);
-    if (scrollbar_) requested_h_ = std::max(requested_h_, 3 * scrollbar_width);
+    if (scrollbar_)
+        requested_h_ = std::max(requested_h_, 3 * scrollbar_width);
     update_rows();
     changed(true);
 }
 
-void GLUI_List::update_rows() { model_.set_rows((requested_h_ - 2 * border) / line_height); }
+void GLUI_List::update_rows()
+{
+    model_.set_rows((requested_h_ - 2 * border) / line_height);
+}
 
 void GLUI_List::measure()
 {
@@ -62,9 +72,15 @@ void GLUI_List::measure()
     h_ = requested_h_;
 }
 
-int GLUI_List::track_top() const { return y_ + scrollbar_width; }
+int GLUI_List::track_top() const
+{
+    return y_ + scrollbar_width;
+}
 
-int GLUI_List::track_length() const { return std::max(0, h_ - 2 * scrollbar_width); }
+int GLUI_List::track_length() const
+{
+    return std::max(0, h_ - 2 * scrollbar_width);
+}
 
 void GLUI_List::draw(Painter& p, bool) const
 {
@@ -74,16 +90,18 @@ void GLUI_List::draw(Painter& p, bool) const
     const auto& items = model_.items();
     for (int row = 0; row < model_.rows(); ++row) {
         int line = model_.start() + row;
-        if (line >= model_.size()) break;
+        if (line >= model_.size())
+            break;
         int y = y_ + border + row * line_height;
         bool current = line == model_.current();
-        if (current) p.fill(x_ + border, y, tw - 2 * border, line_height, Tone::highlight);
+        if (current)
+            p.fill(x_ + border, y, tw - 2 * border, line_height, Tone::highlight);
         const std::string& t = items[line].text;
-        p.text(x_ + border + 2, y + text_ascent, t.data(),
-               chars_fitting(t.data(), t.size(), tw - 2 * border - 4),
+        p.text(x_ + border + 2, y + text_ascent, t.data(), chars_fitting(t.data(), t.size(), tw - 2 * border - 4),
                current ? Tone::highlight_text : Tone::text);
     }
-    if (!scrollbar_) return;
+    if (!scrollbar_)
+        return;
 
     int sx = x_ + tw, s = scrollbar_width;
     p.fill(sx, y_, s, h_, Tone::light);
@@ -123,7 +141,8 @@ void GLUI_List::mouse_down(int x, int y)
         changed();
         return;
     }
-    if (y < y_ + border) return;
+    if (y < y_ + border)
+        return;
     if (model_.select_row((y - y_ - border) / line_height)) {
         changed();
         run_callback();
@@ -132,12 +151,16 @@ void GLUI_List::mouse_down(int x, int y)
 
 void GLUI_List::mouse_drag(int, int y)
 {
-    if (thumb_grab_ < 0) return;
+    if (thumb_grab_ < 0)
+        return;
     model_.set_start_from_thumb(y - track_top() - thumb_grab_, track_length());
     changed();
 }
 
-void GLUI_List::mouse_up(int, int) { thumb_grab_ = -1; }
+void GLUI_List::mouse_up(int, int)
+{
+    thumb_grab_ = -1;
+}
 
 void GLUI_List::wheel(int lines)
 {

@@ -4,7 +4,10 @@
 
 namespace glui_detail {
 
-void ListModel::add(int id, const char* text) { items_.push_back({id, text ? text : ""}); }
+void ListModel::add(int id, const char* text)
+{
+    items_.push_back({id, text ? text : ""});
+}
 
 void ListModel::clear()
 {
@@ -13,7 +16,10 @@ void ListModel::clear()
     start_ = 0;
 }
 
-int ListModel::max_start() const { return std::max(0, size() - rows_); }
+int ListModel::max_start() const
+{
+    return std::max(0, size() - rows_);
+}
 
 void ListModel::set_rows(int rows)
 {
@@ -21,22 +27,31 @@ void ListModel::set_rows(int rows)
     set_start(start_);
 }
 
-void ListModel::set_start(int line) { start_ = std::clamp(line, 0, max_start()); }
+void ListModel::set_start(int line)
+{
+    start_ = std::clamp(line, 0, max_start());
+}
 
-void ListModel::scroll(int lines) { set_start(start_ + lines); }
+void ListModel::scroll(int lines)
+{
+    set_start(start_ + lines);
+}
 
 bool ListModel::select_row(int row)
 {
-    if (row < 0 || row >= rows_) return false;
+    if (row < 0 || row >= rows_)
+        return false;
     int line = start_ + row;
-    if (line >= size()) return false;
+    if (line >= size())
+        return false;
     current_ = line;
     return true;
 }
 
 int ListModel::thumb_length(int track) const
 {
-    if (size() <= rows_) return track;
+    if (size() <= rows_)
+        return track;
     return std::clamp(track * rows_ / size(), std::min(8, track), track);
 }
 
@@ -50,7 +65,8 @@ int ListModel::thumb_offset(int track) const
 void ListModel::set_start_from_thumb(int offset, int track)
 {
     int room = track - thumb_length(track);
-    if (room <= 0) return;
+    if (room <= 0)
+        return;
     offset = std::clamp(offset, 0, room);
     set_start((offset * max_start() + room / 2) / room);
 }

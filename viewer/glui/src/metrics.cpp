@@ -8,14 +8,21 @@ CharWidthFn width_fn = nullptr;
 
 RedisplayFn post_redisplay = nullptr;
 
-void set_char_width(CharWidthFn fn) { width_fn = fn; }
+void set_char_width(CharWidthFn fn)
+{
+    width_fn = fn;
+}
 
-int char_width(unsigned char c) { return width_fn ? width_fn(c) : fixed_char_width; }
+int char_width(unsigned char c)
+{
+    return width_fn ? width_fn(c) : fixed_char_width;
+}
 
 int text_width(const char* s, std::size_t n)
 {
     int w = 0;
-    for (std::size_t i = 0; i < n; ++i) w += char_width(static_cast<unsigned char>(s[i]));
+    for (std::size_t i = 0; i < n; ++i)
+        w += char_width(static_cast<unsigned char>(s[i]));
     return w;
 }
 
@@ -24,7 +31,8 @@ std::size_t chars_fitting(const char* s, std::size_t n, int width)
     std::size_t i = 0;
     for (int w = 0; i < n; ++i) {
         w += char_width(static_cast<unsigned char>(s[i]));
-        if (w > width) break;
+        if (w > width)
+            break;
     }
     return i;
 }

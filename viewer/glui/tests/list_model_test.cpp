@@ -8,7 +8,8 @@ namespace {
 ListModel model(int lines, int rows)
 {
     ListModel m;
-    for (int i = 0; i < lines; ++i) m.add(i, "line");
+    for (int i = 0; i < lines; ++i)
+        m.add(i, "line");
     m.set_rows(rows);
     return m;
 }

@@ -19,7 +19,10 @@ char* watched = nullptr;
 GLUI_List* watched_list = nullptr;
 int current_seen = -1;
 
-void record(int id) { calls.push_back({id, watched ? watched : ""}); }
+void record(int id)
+{
+    calls.push_back({id, watched ? watched : ""});
+}
 
 void list_cb(int id)
 {
@@ -27,7 +30,10 @@ void list_cb(int id)
     current_seen = watched_list->get_current_item();
 }
 
-void post(int window) { redisplays.push_back(window); }
+void post(int window)
+{
+    redisplays.push_back(window);
+}
 
 constexpr int main_window = 1;
 
@@ -75,12 +81,14 @@ protected:
     void click(const GLUI_Control* c) { click(c->left() + c->width() - 5, c->top() + c->height() / 2); }
     void type(const std::string& keys)
     {
-        for (char k : keys) g.key_event(static_cast<unsigned char>(k));
+        for (char k : keys)
+            g.key_event(static_cast<unsigned char>(k));
     }
     void fill_list(int lines, int height)
     {
         list->delete_all();
-        for (int i = 0; i < lines; ++i) list->add_item(i, ("line " + std::to_string(i)).c_str());
+        for (int i = 0; i < lines; ++i)
+            list->add_item(i, ("line " + std::to_string(i)).c_str());
         list->set_h(height);
         list->set_w(180);
         g.natural_width();
@@ -137,7 +145,8 @@ TEST_F(ViewerPanel, FocusedEditBoxTakesEveryKey)
     EXPECT_FALSE(g.key_event('q'));  // no focus: the main window gets the key
     click(edit_society);
     ASSERT_TRUE(g.has_key_focus());
-    for (char k : std::string("qmMQ \x1b\t")) EXPECT_TRUE(g.key_event(static_cast<unsigned char>(k)));
+    for (char k : std::string("qmMQ \x1b\t"))
+        EXPECT_TRUE(g.key_event(static_cast<unsigned char>(k)));
     EXPECT_TRUE(g.special_event(GLUT_KEY_F1));
     EXPECT_TRUE(g.special_event(GLUT_KEY_UP));
     EXPECT_STREQ(society, "qmMQ ");

@@ -11,14 +11,28 @@ namespace {
 // keys: < left, > right, ^ home, $ end, # backspace, ~ delete.
 void play(TextField& f, const std::string& script)
 {
-    for (char c : script) switch (c) {
-        case '<': f.left(); break;
-        case '>': f.right(); break;
-        case '^': f.home(); break;
-        case '$': f.end(); break;
-        case '#': f.backspace(); break;
-        case '~': f.erase(); break;
-        default: f.insert(c);
+    for (char c : script)
+        switch (c) {
+            case '<':
+                f.left();
+                break;
+            case '>':
+                f.right();
+                break;
+            case '^':
+                f.home();
+                break;
+            case '$':
+                f.end();
+                break;
+            case '#':
+                f.backspace();
+                break;
+            case '~':
+                f.erase();
+                break;
+            default:
+                f.insert(c);
         }
 }
 
@@ -36,9 +50,9 @@ TEST(TextField, EditingKeys)
         {"abc^X", "Xabc", 1},
         {"abc^>>$Y", "abcY", 4},
         {"abc#", "ab", 2},
-        {"abc^#", "abc", 0},    // backspace at the start does nothing
+        {"abc^#", "abc", 0},  // backspace at the start does nothing
         {"abc^~", "bc", 0},
-        {"abc~", "abc", 3},     // delete at the end does nothing
+        {"abc~", "abc", 3},       // delete at the end does nothing
         {"ab<<<<>>>>", "ab", 2},  // the cursor stays inside the text
         {"a b;\"c\"", "a b;\"c\"", 7},
     };
@@ -53,14 +67,16 @@ TEST(TextField, EditingKeys)
 TEST(TextField, RefusesControlAndNonAsciiCharacters)
 {
     TextField f(150);
-    for (char c : {'\t', '\x1b', '\x7f', '\x80', '\xe9', '\0'}) EXPECT_FALSE(f.insert(c));
+    for (char c : {'\t', '\x1b', '\x7f', '\x80', '\xe9', '\0'})
+        EXPECT_FALSE(f.insert(c));
     EXPECT_EQ(f.text(), "");
 }
 
 TEST(TextField, NeverHoldsMoreThanCapacityLessOne)
 {
     TextField f(150);
-    for (int i = 0; i < 200; ++i) f.insert('x');
+    for (int i = 0; i < 200; ++i)
+        f.insert('x');
     EXPECT_EQ(f.text().size(), 149u);
     EXPECT_FALSE(f.insert('y'));
     f.home();

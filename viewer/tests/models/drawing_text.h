@@ -6,8 +6,7 @@
 
 // Small drawing GML texts in the layout builder's layout, for the readers' tests.
 
-inline std::string node_block(int id, const std::string& label,
-                              const std::string& templ = "AB sub 1900 1950")
+inline std::string node_block(int id, const std::string& label, const std::string& templ = "AB sub 1900 1950")
 {
     return "  node [\n    id " + std::to_string(id) + "\n    template \"" + templ
         + "\"\n    label \"" + label + "\"\n    graphics [\n"
@@ -26,8 +25,8 @@ inline std::string edge_block(int source, int target, int points = -1)
     if (points >= 0) {
         text += "      Line [\n";
         for (int k = 0; k < points; ++k)
-            text += "        point [ x " + std::to_string(k) + ".000000000 y "
-                + std::to_string(10 * k) + ".00000000 ]\n";
+            text +=
+                "        point [ x " + std::to_string(k) + ".000000000 y " + std::to_string(10 * k) + ".00000000 ]\n";
         text += "      ]\n";
     }
     return text + "      fill \"#000000\"\n    ]\n  ]\n";

@@ -122,9 +122,9 @@ TEST(DrawingQuery, SonFollowsEdgesFromParentToChild)
     EXPECT_TRUE(G.son(3, 1));
     EXPECT_TRUE(G.son(4, 2));
     EXPECT_TRUE(G.son(6, 4));
-    EXPECT_FALSE(G.son(1, 3));   // the reverse edge alone
+    EXPECT_FALSE(G.son(1, 3));  // the reverse edge alone
     EXPECT_FALSE(G.son(5, 4));
-    EXPECT_FALSE(G.son(7, 1));   // no node for 7
+    EXPECT_FALSE(G.son(7, 1));  // no node for 7
     EXPECT_FALSE(G.son(3, 7));
 
     graph_gml both_ways;

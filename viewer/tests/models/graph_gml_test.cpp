@@ -25,14 +25,12 @@ void expect_empty(const graph_gml& G)
 {
     EXPECT_EQ(G.num_nodes, 0);
     EXPECT_EQ(G.num_edges, 0);
-    EXPECT_TRUE(G.node_id.empty() && G.node_label.empty() && G.node_x.empty() && G.node_y.empty()
-                && G.node_w.empty() && G.node_h.empty() && G.node_fill.empty()
-                && G.node_line.empty() && G.node_cla.empty() && G.node_subcla.empty()
-                && G.node_nasc.empty() && G.node_morte.empty() && G.node_lineWidth.empty()
+    EXPECT_TRUE(G.node_id.empty() && G.node_label.empty() && G.node_x.empty() && G.node_y.empty() && G.node_w.empty()
+                && G.node_h.empty() && G.node_fill.empty() && G.node_line.empty() && G.node_cla.empty()
+                && G.node_subcla.empty() && G.node_nasc.empty() && G.node_morte.empty() && G.node_lineWidth.empty()
                 && G.node_type.empty() && G.node_width.empty());
-    EXPECT_TRUE(G.edge_source.empty() && G.edge_target.empty() && G.edge_lineWidth.empty()
-                && G.edge_points_x.empty() && G.edge_points_y.empty()
-                && G.edge_num_points.empty() && G.edge_fill.empty());
+    EXPECT_TRUE(G.edge_source.empty() && G.edge_target.empty() && G.edge_lineWidth.empty() && G.edge_points_x.empty()
+                && G.edge_points_y.empty() && G.edge_num_points.empty() && G.edge_fill.empty());
 }
 
 }  // namespace
@@ -63,8 +61,7 @@ TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
     // 1950" keeps its four digits; 123456" is cut to 12345
     EXPECT_EQ(G.node_morte, (std::vector<int>{1950, 12345, 1990, 0, 0, 0}));
     EXPECT_EQ(G.node_lineWidth, std::vector<double>(6, 2.0));
-    EXPECT_EQ(G.node_type, (std::vector<std::string>{"rectangle", "oval", "rectangle", "oval",
-                                                     "rectangle", "oval"}));
+    EXPECT_EQ(G.node_type, (std::vector<std::string>{"rectangle", "oval", "rectangle", "oval", "rectangle", "oval"}));
     EXPECT_EQ(G.node_width, std::vector<double>(6, 1.0));
 
     EXPECT_EQ(G.edge_source, (std::vector<int>{0, 0, 1, 1, 2, 3}));
@@ -77,10 +74,8 @@ TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
         EXPECT_EQ(G.edge_points_y[e], nullptr);
     }
     ASSERT_NE(G.edge_points_x[3], nullptr);
-    EXPECT_EQ(std::vector<double>(G.edge_points_x[3], G.edge_points_x[3] + 3),
-              (std::vector<double>{15.0, 40.0, 65.0}));
-    EXPECT_EQ(std::vector<double>(G.edge_points_y[3], G.edge_points_y[3] + 3),
-              (std::vector<double>{15.0, 40.5, 65.0}));
+    EXPECT_EQ(std::vector<double>(G.edge_points_x[3], G.edge_points_x[3] + 3), (std::vector<double>{15.0, 40.0, 65.0}));
+    EXPECT_EQ(std::vector<double>(G.edge_points_y[3], G.edge_points_y[3] + 3), (std::vector<double>{15.0, 40.5, 65.0}));
 }
 
 TEST(DrawingReader, ClearEmptiesEverythingAndKeepsTheCounts)
@@ -177,8 +172,7 @@ TEST(DrawingReader, LineListsOfNoneTwentyAndTwentyOnePoints)
     G.clear_gml();
 
     std::string too_many = drawing_text(two_nodes + edge_block(0, 1) + edge_block(0, 1, 21));
-    EXPECT_EQ(read_quietly(G, scratch_file(too_many), ok),
-              "Error: const MAX_POINTS_EDGES isn't enought.\n");
+    EXPECT_EQ(read_quietly(G, scratch_file(too_many), ok), "Error: const MAX_POINTS_EDGES isn't enought.\n");
     EXPECT_FALSE(ok);
     expect_empty(G);
 }
@@ -193,9 +187,7 @@ TEST(DrawingReader, DamagedFilesAreRejected)
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    auto cut_after = [&](const std::string& marker) {
-        return family.substr(0, family.find(marker) + marker.size());
-    };
+    auto cut_after = [&](const std::string& marker) { return family.substr(0, family.find(marker) + marker.size()); };
     struct Case {
         const char* what;
         std::string text;
@@ -204,17 +196,13 @@ TEST(DrawingReader, DamagedFilesAreRejected)
     const std::vector<Case> cases = {
         {"empty file", "", "no node"},
         {"head only", "Creator \"x\"\ngraph [\n  directed 1\n]\n", "no node"},
-        {"cut in the first node", cut_after("      x 15.00000000\n"),
-         "the file ends inside node block 0"},
+        {"cut in the first node", cut_after("      x 15.00000000\n"), "the file ends inside node block 0"},
         {"cut after the word node", cut_after("  ]\n  node"), "the file ends inside node block 1"},
-        {"cut in a Line list", cut_after("        point [ x 40.00000000"),
-         "the file ends inside edge block 3"},
+        {"cut in a Line list", cut_after("        point [ x 40.00000000"), "the file ends inside edge block 3"},
         {"cut before an edge's colour", cut_after("2.000000000\n      fill"), "the file ends inside edge block 0"},
         {"id not a number", replaced("id 1\n", "id one\n"), "a malformed number in node block 1"},
-        {"real not a number", replaced("x 65.00000000", "x 65.0.0"),
-         "a malformed number in node block 1"},
-        {"id beyond int", replaced("id 1\n", "id 99999999999\n"),
-         "a malformed number in node block 1"},
+        {"real not a number", replaced("x 65.00000000", "x 65.0.0"), "a malformed number in node block 1"},
+        {"id beyond int", replaced("id 1\n", "id 99999999999\n"), "a malformed number in node block 1"},
         {"point not a number", replaced("y 40.50000000", "y ]"), "a malformed number in edge block 3"},
         {"id out of order", replaced("id 1\n", "id 7\n"), "node id 7 where 1 was expected"},
         {"negative id", replaced("id 0\n", "id -1\n"), "node id -1 where 0 was expected"},
@@ -249,8 +237,8 @@ TEST(DrawingLookup, NodesByLabel)
     bool ok;
     read_quietly(G, scratch_file(labelled_drawing({"x", "7", "7", "-3", "0012", "+5"})), ok);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(G.find_node_id_gml(0), 0);   // a label without digits reads as 0
-    EXPECT_EQ(G.find_node_id_gml(7), 1);   // the first of two nodes with one label
+    EXPECT_EQ(G.find_node_id_gml(0), 0);  // a label without digits reads as 0
+    EXPECT_EQ(G.find_node_id_gml(7), 1);  // the first of two nodes with one label
     EXPECT_EQ(G.find_node_id_gml(-3), 3);
     EXPECT_EQ(G.find_node_id_gml(12), 4);
     EXPECT_EQ(G.find_node_id_gml(5), 5);
@@ -261,8 +249,8 @@ TEST(DrawingLookup, EdgesInEitherDirectionFirstInFileOrder)
 {
     graph_gml G;
     bool ok;
-    std::string blocks = node_block(0, "1") + node_block(1, "2") + node_block(2, "3")
-        + edge_block(0, 2) + edge_block(1, 2) + edge_block(2, 1);
+    std::string blocks = node_block(0, "1") + node_block(1, "2") + node_block(2, "3") + edge_block(0, 2)
+                         + edge_block(1, 2) + edge_block(2, 1);
     read_quietly(G, scratch_file(drawing_text(blocks)), ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(G.find_edge_id_gml(1, 3), 0);

@@ -23,9 +23,9 @@ ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string&
 {
     ring_gml R;
     CaptureStdout();
-    std::vector<ring_gml*>* rings = k == kind::A1C1 ? R.read_A1C1(name, &G)
-        : k == kind::A2C2                           ? R.read_A2C2(name, &G)
-                                                    : R.read_A3C3(name, &G);
+    std::vector<ring_gml*>* rings = k == kind::A1C1   ? R.read_A1C1(name, &G)
+                                    : k == kind::A2C2 ? R.read_A2C2(name, &G)
+                                                      : R.read_A3C3(name, &G);
     printed = GetCapturedStdout();
     return ring_list(rings, &delete_rings);
 }
@@ -66,8 +66,9 @@ protected:
     std::string printed;
 };
 
-const char* const worked_example = "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n"
-                                   "5 - 6\ns1 2 u 5 v 6\n0005 0003 0002 0004 0006 \n";
+const char* const worked_example =
+    "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n"
+    "5 - 6\ns1 2 u 5 v 6\n0005 0003 0002 0004 0006 \n";
 
 }  // namespace
 
@@ -95,8 +96,9 @@ TEST_F(RingReader, TwoAndThreeChains)
     ASSERT_EQ(two->size(), 1u);
     expect_ring(*(*two)[0], {{0, 5, 1, 3, -1, -1}, 0, 1, 2, 3, 5, 4, -1, -1, -1, {0, 2, 1, 3, 4, 5}});
 
-    std::string a3c3 = "A3C3\n1 - 8 2 - 4 5 - 7\ns1 3 u 1 v 2 s2 6 x 4 y 5 s3 9 w 7 z 8\n"
-                       "0001 0003 0002 0004 0006 0005 0007 0009 0008 \n";
+    std::string a3c3 =
+        "A3C3\n1 - 8 2 - 4 5 - 7\ns1 3 u 1 v 2 s2 6 x 4 y 5 s3 9 w 7 z 8\n"
+        "0001 0003 0002 0004 0006 0005 0007 0009 0008 \n";
     ring_list three = read_rings(kind::A3C3, scratch_file(a3c3), nine, printed);
     ASSERT_NE(three, nullptr);
     ASSERT_EQ(three->size(), 1u);
@@ -122,8 +124,7 @@ TEST_F(RingReader, EmptyDrawingGivesEveryRingWithEveryMemberMissing)
     ASSERT_NE(rings, nullptr);
     ASSERT_EQ(rings->size(), 2u);
     for (const ring_gml* r : *rings)
-        expect_ring(*r, {std::vector<int>(6, -1), -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                         std::vector<int>(5, -1)});
+        expect_ring(*r, {std::vector<int>(6, -1), -1, -1, -1, -1, -1, -1, -1, -1, -1, std::vector<int>(5, -1)});
 }
 
 TEST_F(RingReader, NumbersAtAndBeyondTheLookupRange)
@@ -134,16 +135,16 @@ TEST_F(RingReader, NumbersAtAndBeyondTheLookupRange)
     G.read_gml(scratch_file(labelled_drawing({"0", "9999", "10000", "-1"})).data());
     GetCapturedStdout();
 
-    std::string text = "A1C1\n"
-                       "0 - 10000\ns1 9999 u 0 v 10000\n0000 9999 -001 10000 \n"
-                       "-1 - 9999\ns1 10001 u -1 v 9999\n-001 -007 10001 0000 10000 9999 \n";
+    std::string text =
+        "A1C1\n"
+        "0 - 10000\ns1 9999 u 0 v 10000\n0000 9999 -001 10000 \n"
+        "-1 - 9999\ns1 10001 u -1 v 9999\n-001 -007 10001 0000 10000 9999 \n";
     ring_list rings = read_rings(kind::A1C1, scratch_file(text), G, printed);
     EXPECT_EQ(printed, "");
     ASSERT_NE(rings, nullptr);
     ASSERT_EQ(rings->size(), 2u);
     expect_ring(*(*rings)[0], {{0, 2, -1, -1, -1, -1}, 0, 2, 1, -1, -1, -1, -1, -1, -1, {0, 1, 3, 2}});
-    expect_ring(*(*rings)[1], {{3, 1, -1, -1, -1, -1}, 3, 1, -1, -1, -1, -1, -1, -1, -1,
-                               {3, -1, -1, 0, 2, 1}});
+    expect_ring(*(*rings)[1], {{3, 1, -1, -1, -1, -1}, 3, 1, -1, -1, -1, -1, -1, -1, -1, {3, -1, -1, 0, 2, 1}});
 }
 
 // A damaged file keeps the complete rings before the damage, with a message.

@@ -27,8 +27,8 @@ inline scratch_files written_scratch_files;
 inline std::string scratch_file(const std::string& text, const std::string& base = "file.txt")
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = testing::TempDir() + test->test_suite_name() + "." + test->name() + "."
-        + std::to_string(getpid()) + "." + base;
+    std::string name =
+        testing::TempDir() + test->test_suite_name() + "." + test->name() + "." + std::to_string(getpid()) + "." + base;
     std::ofstream(name, std::ios::binary) << text;
     written_scratch_files.names.insert(name);
     return name;

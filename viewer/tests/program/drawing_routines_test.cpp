@@ -20,14 +20,14 @@ protected:
         std::vector<std::string> result;
         for (const gl_text& t : gl.texts) {
             EXPECT_TRUE(t.text.empty() || t.font == 12);
-            result.push_back(std::to_string(static_cast<int>(t.x)) + "," + std::to_string(static_cast<int>(t.y)) +
-                             ":" + t.text);
+            result.push_back(std::to_string(static_cast<int>(t.x)) + "," + std::to_string(static_cast<int>(t.y)) + ":"
+                             + t.text);
         }
         return result;
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(drawing_routines_test, adjust_y_gives_the_window_height)
 {
@@ -45,8 +45,11 @@ TEST_F(drawing_routines_test, measures_finds_the_first_extreme_nodes)
     measures(&G_draw, &imin_x, &imin_y, &imax_x, &imax_y);
     EXPECT_EQ((std::vector<int>{imin_x, imin_y, imax_x, imax_y}), (std::vector<int>{0, 0, 0, 0}));
 
-    load_drawing(dir, drawing_gml({{1, true, "AW", 50, 40}, {2, true, "AW", 50, 10}, {3, true, "AW", 20, 90},
-                                   {4, true, "AW", 80, 90}, {5, true, "AW", 20, 10}},
+    load_drawing(dir, drawing_gml({{1, true, "AW", 50, 40},
+                                   {2, true, "AW", 50, 10},
+                                   {3, true, "AW", 20, 90},
+                                   {4, true, "AW", 80, 90},
+                                   {5, true, "AW", 20, 10}},
                                   {}));
     measures(&G_draw, &imin_x, &imin_y, &imax_x, &imax_y);
     EXPECT_EQ((std::vector<int>{imin_x, imin_y, imax_x, imax_y}), (std::vector<int>{2, 1, 3, 2}));
@@ -94,8 +97,8 @@ TEST_F(drawing_routines_test, draw_info_puts_labels_and_letters_in_two_rows)
     ring_gml& R = add_ring({4, 2, 0, 3, 5});
     R.pair_u = 4, R.pair_v = 5, R.s_uv = 0;
     draw_info(0);
-    EXPECT_EQ(runs(), (std::vector<std::string>{"0,30:1234", "50,60:F", "50,30:3", "100,60:F", "100,30:1",
-                                                "150,60:D", "150,30:4", "200,60:D", "200,30:6"}));
+    EXPECT_EQ(runs(), (std::vector<std::string>{"0,30:1234", "50,60:F", "50,30:3", "100,60:F", "100,30:1", "150,60:D",
+                                                "150,30:4", "200,60:D", "200,30:6"}));
 }
 
 TEST_F(drawing_routines_test, draw_info_of_a_walk_from_its_junction_starts_going_down)

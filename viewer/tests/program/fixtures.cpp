@@ -17,7 +17,7 @@ std::string real(double v)
     return buf;
 }
 
-} // namespace
+}  // namespace
 
 std::string drawing_gml(const std::vector<node_spec>& nodes, const std::vector<edge_spec>& edges)
 {
@@ -38,7 +38,8 @@ std::string drawing_gml(const std::vector<node_spec>& nodes, const std::vector<e
     }
     for (const edge_spec& e : edges) {
         t += "  edge [\n    source " + std::to_string(e.source) + "\n    target " + std::to_string(e.target) + "\n";
-        t += "    graphics [\n      type \"line\"\n      arrow \"last\"\n      stipple 1\n      lineWidth 2.000000000\n";
+        t +=
+            "    graphics [\n      type \"line\"\n      arrow \"last\"\n      stipple 1\n      lineWidth 2.000000000\n";
         if (!e.points.empty()) {
             t += "      Line [\n";
             for (const auto& p : e.points)
@@ -53,7 +54,7 @@ std::string drawing_gml(const std::vector<node_spec>& nodes, const std::vector<e
 std::vector<node_spec> example_nodes()
 {
     return {
-        {1, true, "AW", 100, 20}, {2, false, "AH", 160, 20}, {3, true, "KL", 100, 70},
+        {1, true, "AW", 100, 20},  {2, false, "AH", 160, 20}, {3, true, "KL", 100, 70},
         {4, false, "KK", 160, 70}, {5, true, "ZZ", 100, 120}, {6, false, "KH", 160, 120},
     };
 }

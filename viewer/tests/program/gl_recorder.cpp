@@ -26,7 +26,7 @@ void raster(float x, float y)
     gl.texts.push_back({0, x, y, "", current_colour});
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::pair<gl_point, gl_point>> gl_record::segments(gl_colour colour, float width) const
 {
@@ -52,22 +52,67 @@ extern "C" {
 void* glutBitmapHelvetica12 = nullptr;
 void* glutBitmapHelvetica18 = nullptr;
 
-void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) { call("glClearColor", {r, g, b, a}); }
-void glClear(GLbitfield mask) { call("glClear", {static_cast<double>(mask)}); }
-void glMatrixMode(GLenum mode) { call("glMatrixMode", {static_cast<double>(mode)}); }
-void glLoadIdentity() { call("glLoadIdentity"); }
-void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) { call("glOrtho", {l, r, b, t, n, f}); }
-void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { call("glTranslatef", {x, y, z}); }
-void glScalef(GLfloat x, GLfloat y, GLfloat z) { call("glScalef", {x, y, z}); }
-void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { call("glViewport", {double(x), double(y), double(w), double(h)}); }
-void glColor3f(GLfloat r, GLfloat g, GLfloat b) { current_colour = {r, g, b}; }
-void glColor3ub(GLubyte r, GLubyte g, GLubyte b) { current_colour = {r / 255.0f, g / 255.0f, b / 255.0f}; }
-void glLineWidth(GLfloat w) { gl.line_width = w; }
-void glRasterPos2i(GLint x, GLint y) { raster(static_cast<float>(x), static_cast<float>(y)); }
-void glRasterPos2f(GLfloat x, GLfloat y) { raster(x, y); }
-void glBegin(GLenum mode) { gl.primitives.push_back({mode, current_colour, gl.line_width, {}}); }
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
+{
+    call("glClearColor", {r, g, b, a});
+}
+void glClear(GLbitfield mask)
+{
+    call("glClear", {static_cast<double>(mask)});
+}
+void glMatrixMode(GLenum mode)
+{
+    call("glMatrixMode", {static_cast<double>(mode)});
+}
+void glLoadIdentity()
+{
+    call("glLoadIdentity");
+}
+void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    call("glOrtho", {l, r, b, t, n, f});
+}
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    call("glTranslatef", {x, y, z});
+}
+void glScalef(GLfloat x, GLfloat y, GLfloat z)
+{
+    call("glScalef", {x, y, z});
+}
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    call("glViewport", {double(x), double(y), double(w), double(h)});
+}
+void glColor3f(GLfloat r, GLfloat g, GLfloat b)
+{
+    current_colour = {r, g, b};
+}
+void glColor3ub(GLubyte r, GLubyte g, GLubyte b)
+{
+    current_colour = {r / 255.0f, g / 255.0f, b / 255.0f};
+}
+void glLineWidth(GLfloat w)
+{
+    gl.line_width = w;
+}
+void glRasterPos2i(GLint x, GLint y)
+{
+    raster(static_cast<float>(x), static_cast<float>(y));
+}
+void glRasterPos2f(GLfloat x, GLfloat y)
+{
+    raster(x, y);
+}
+void glBegin(GLenum mode)
+{
+    gl.primitives.push_back({mode, current_colour, gl.line_width, {}});
+}
 void glEnd() {}
-void glVertex2f(GLfloat x, GLfloat y) { gl.primitives.back().vertices.push_back({x, y}); }
+void glVertex2f(GLfloat x, GLfloat y)
+{
+    gl.primitives.back().vertices.push_back({x, y});
+}
 
 void glutBitmapCharacter(void* font, int c)
 {
@@ -76,9 +121,21 @@ void glutBitmapCharacter(void* font, int c)
     t.text += static_cast<char>(c);
 }
 
-void glutSwapBuffers() { call("glutSwapBuffers"); }
-void glutSetWindow(int window) { call("glutSetWindow", {static_cast<double>(window)}); }
-void glutPostRedisplay() { ++gl.redisplays; }
-void glutDestroyWindow(int window) { gl.destroyed_window = window; }
+void glutSwapBuffers()
+{
+    call("glutSwapBuffers");
+}
+void glutSetWindow(int window)
+{
+    call("glutSetWindow", {static_cast<double>(window)});
+}
+void glutPostRedisplay()
+{
+    ++gl.redisplays;
+}
+void glutDestroyWindow(int window)
+{
+    gl.destroyed_window = window;
+}
 
-} // extern "C"
+}  // extern "C"

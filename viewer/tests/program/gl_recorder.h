@@ -13,14 +13,14 @@ struct gl_colour {
 using gl_point = std::pair<float, float>;
 
 struct gl_text {
-    int font;            // 12 or 18 (Helvetica)
-    float x, y;          // raster position
+    int font;    // 12 or 18 (Helvetica)
+    float x, y;  // raster position
     std::string text;
-    gl_colour colour;    // current colour when the raster position was set
+    gl_colour colour;  // current colour when the raster position was set
 };
 
 struct gl_primitive {
-    unsigned mode;       // GL_LINES, GL_TRIANGLES, GL_TRIANGLE_FAN
+    unsigned mode;  // GL_LINES, GL_TRIANGLES, GL_TRIANGLE_FAN
     gl_colour colour;
     float line_width;
     std::vector<gl_point> vertices;

@@ -33,7 +33,7 @@ protected:
     std::string old_path;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(launcher_test, create_rings_runs_stratoplot_then_cyclor_with_names_as_typed)
 {

@@ -36,7 +36,7 @@ std::vector<int> walk_of(int ring)
     return *(*VR_draw)[ring]->path;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(load_files_test, worked_example_gives_two_rings_over_the_drawing)
 {

@@ -15,9 +15,8 @@ TEST(which_ring, kind_by_header_word)
         const char* text;
         int kind;
     } cases[] = {
-        {"A1C1\n", 1},       {"A2C2\n", 2},  {"A3C3\n", 3},         {"\n  A2C2  \n5 - 6\n", 2},
-        {"", 1},             {"XYZW\n", 1},  {"A2C2X\n", 1},        {"A3C\n", 1},
-        {"a2c2\n", 1},       {"A3C3 5 - 6 1 - 2 3 - 4\n", 3},
+        {"A1C1\n", 1},  {"A2C2\n", 2}, {"A3C3\n", 3}, {"\n  A2C2  \n5 - 6\n", 2},      {"", 1}, {"XYZW\n", 1},
+        {"A2C2X\n", 1}, {"A3C\n", 1},  {"a2c2\n", 1}, {"A3C3 5 - 6 1 - 2 3 - 4\n", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(which_ring(dir.write("rings", c.text).c_str()), c.kind) << '"' << c.text << '"';

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(navigation_test, zoom_keys_step_and_stop_at_their_bounds)
 {

@@ -95,7 +95,7 @@ protected:
     scoped_cwd cwd{dir.path()};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the_first_ring)
 {
@@ -104,8 +104,8 @@ TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the
     EXPECT_EQ(command(ID_LOAD), "");
     EXPECT_STREQ(path_graph, "qxv-gml-s");
     EXPECT_STREQ(path_rings, "a2c2-vis-s");
-    EXPECT_EQ(list_lines(), (std::vector<std::string>{"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]",
-                                                      "3: -(5 6)-(3 4)-[2 2]"}));
+    EXPECT_EQ(list_lines(),
+              (std::vector<std::string>{"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]", "3: -(5 6)-(3 4)-[2 2]"}));
     EXPECT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
     EXPECT_EQ(size_list, 3);
     EXPECT_EQ(wedding, 0);
@@ -182,7 +182,8 @@ TEST_F(panel_commands_test, create_rings_runs_both_programs_on_the_typed_names)
     std::strcpy(marriages, "m \"y\"");
     pos_x = 9;
     EXPECT_EQ(command(ID_CREATE_RINGS), "");
-    EXPECT_EQ(read_file(dir.file("calls.log")), "stratoplot 1\n[a society; 'x']\ncyclor 2\n[a society; 'x']\n[m \"y\"]\n");
+    EXPECT_EQ(read_file(dir.file("calls.log")),
+              "stratoplot 1\n[a society; 'x']\ncyclor 2\n[a society; 'x']\n[m \"y\"]\n");
     EXPECT_EQ(pos_x, 0.0);
     EXPECT_FALSE(redisplayed());
 }

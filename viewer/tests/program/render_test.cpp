@@ -56,15 +56,14 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(render_test, nothing_loaded_shows_background_and_help_line_only)
 {
     my_display();
-    EXPECT_EQ(gl.calls, (std::vector<std::string>{
-                            "glClearColor 0.960294 0.960294 0.960294 0", "glClear 16640",
-                            "glMatrixMode 5889", "glLoadIdentity", "glOrtho 0 1000 0 800 -1 1",
-                            "glTranslatef 0 800 0", "glScalef 1 1 1", "glutSwapBuffers"}));
+    EXPECT_EQ(gl.calls, (std::vector<std::string>{"glClearColor 0.960294 0.960294 0.960294 0", "glClear 16640",
+                                                  "glMatrixMode 5889", "glLoadIdentity", "glOrtho 0 1000 0 800 -1 1",
+                                                  "glTranslatef 0 800 0", "glScalef 1 1 1", "glutSwapBuffers"}));
     ASSERT_EQ(gl.texts.size(), 1u);
     EXPECT_EQ(gl.texts[0].font, 18);
     EXPECT_EQ(gl.texts[0].x, 20);
@@ -110,7 +109,7 @@ TEST_F(render_test, loaded_ring_shows_texts_network_and_ring)
     const auto marriages = gl.segments(red, 2.5f);
     EXPECT_EQ(marriages, std::vector<segment>(4, seg(100, 120, 160, 120)));
     EXPECT_EQ(gl.segments(black, 2.5f), (std::vector<segment>{seg(100, 70, 100, 120), seg(100, 20, 100, 70),
-                                                               seg(100, 20, 160, 70), seg(160, 70, 160, 120)}));
+                                                              seg(100, 20, 160, 70), seg(160, 70, 160, 120)}));
     EXPECT_EQ(gl.line_width, 1.5f);
 
     // Labels in walk order, 10 left of and 15 above the centre.
@@ -140,12 +139,11 @@ TEST_F(render_test, members_take_their_class_colours_and_shapes)
         if (p.mode != GL_LINES && !(p.colour == grey))
             members.push_back({p.colour, p.mode});
     // 5 "ZZ" man, 3 "KL" man, 1 "AW" man, 4 "KK" woman, 6 "KH" woman.
-    EXPECT_EQ(members, (std::vector<std::pair<gl_colour, unsigned>>{
-                           {{0.01f, 0.01f, 0.01f}, GL_TRIANGLES},
-                           {{1, 1, 0}, GL_TRIANGLES},
-                           {{1, 0, 0}, GL_TRIANGLES},
-                           {{0, 0, 1}, GL_TRIANGLE_FAN},
-                           {{0, 0, 0}, GL_TRIANGLE_FAN}}));
+    EXPECT_EQ(members, (std::vector<std::pair<gl_colour, unsigned>>{{{0.01f, 0.01f, 0.01f}, GL_TRIANGLES},
+                                                                    {{1, 1, 0}, GL_TRIANGLES},
+                                                                    {{1, 0, 0}, GL_TRIANGLES},
+                                                                    {{0, 0, 1}, GL_TRIANGLE_FAN},
+                                                                    {{0, 0, 0}, GL_TRIANGLE_FAN}}));
     const gl_primitive* man = gl.shapes(GL_TRIANGLES).front();
     EXPECT_EQ(man->vertices, (std::vector<gl_point>{{100, 15}, {95, 25}, {105, 25}}));
     // A woman (2 at (160, 20)): the centre, then 41 rim points at radius 5, a quarter turn every ten.
@@ -169,9 +167,8 @@ TEST_F(render_test, edges_follow_their_points_and_one_point_draws_nothing)
     const auto grey_segments = gl.segments(grey);
     EXPECT_EQ(grey_segments.size(), 6u);
     EXPECT_NE(std::find(grey_segments.begin(), grey_segments.end(), seg(130, 95, 100, 120)), grey_segments.end());
-    EXPECT_EQ(gl.segments(black, 2.5f),
-              (std::vector<segment>{seg(100, 70, 130, 95), seg(130, 95, 100, 120), seg(100, 20, 100, 70),
-                                    seg(160, 70, 160, 120)}));
+    EXPECT_EQ(gl.segments(black, 2.5f), (std::vector<segment>{seg(100, 70, 130, 95), seg(130, 95, 100, 120),
+                                                              seg(100, 20, 100, 70), seg(160, 70, 160, 120)}));
 }
 
 TEST_F(render_test, members_missing_from_the_drawing_are_skipped)
@@ -219,9 +216,17 @@ TEST_F(render_test, class_colour_table)
         const char* cla;
         gl_colour colour;
     } cases[] = {
-        {"AW", {1, 0, 0}}, {"AH", {0, 1, 0}}, {"KL", {1, 1, 0}}, {"KK", {0, 0, 1}},
-        {"MR", {1, 0.5f, 0}}, {"XX", {1, 1, 1}}, {"KN", {0.647059f, 0.164706f, 0.164706f}},
-        {"ML", {1, 0, 1}}, {"LH", {0.5f, 0, 0}}, {"KH", {0, 0, 0}}, {"K", {0.01f, 0.01f, 0.01f}},
+        {"AW", {1, 0, 0}},
+        {"AH", {0, 1, 0}},
+        {"KL", {1, 1, 0}},
+        {"KK", {0, 0, 1}},
+        {"MR", {1, 0.5f, 0}},
+        {"XX", {1, 1, 1}},
+        {"KN", {0.647059f, 0.164706f, 0.164706f}},
+        {"ML", {1, 0, 1}},
+        {"LH", {0.5f, 0, 0}},
+        {"KH", {0, 0, 0}},
+        {"K", {0.01f, 0.01f, 0.01f}},
         {"", {0.01f, 0.01f, 0.01f}},
     };
     for (const auto& c : cases) {

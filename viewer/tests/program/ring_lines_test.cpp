@@ -57,7 +57,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ring_lines_test, legends_and_widths_of_the_three_kinds)
 {
@@ -102,15 +102,16 @@ TEST_F(ring_lines_test, a_line_longer_than_its_buffer_is_cut)
     ring_gml& R = add_ring({});
     R.pair_u = 0, R.pair_v = 1, R.pair_x = 2, R.pair_y = 3, R.pair_w = 4, R.pair_z = 5;
     R.s_uv = 6, R.s_xy = 7, R.s_wz = 8;
-    const std::string full = "1: -(1000000000 1000000001)-(1000000002 1000000003)-(1000000004 1000000005)"
-                             "-[1000000006 1000000007 1000000008]";
+    const std::string full =
+        "1: -(1000000000 1000000001)-(1000000002 1000000003)-(1000000004 1000000005)"
+        "-[1000000006 1000000007 1000000008]";
     EXPECT_EQ(line(3, 0, R), full.substr(0, 99));
 }
 
 TEST_F(ring_lines_test, worked_example_texts_go_up_to_the_junction_then_down)
 {
-    EXPECT_EQ(texts(example_ring(1)), std::make_pair(std::string("PATHS: 5 3 1 4 6 "),
-                                                     std::string("RELATIVES:  F F D D")));
+    EXPECT_EQ(texts(example_ring(1)),
+              std::make_pair(std::string("PATHS: 5 3 1 4 6 "), std::string("RELATIVES:  F F D D")));
     EXPECT_EQ(texts(example_ring(2)).second, "RELATIVES:  F M D D");
 }
 
@@ -124,8 +125,8 @@ TEST_F(ring_lines_test, a_walk_that_starts_at_its_junction_goes_down_from_the_fi
 
 TEST_F(ring_lines_test, marriage_step_gives_husband_or_wife_then_up_or_down_chain_two)
 {
-    EXPECT_EQ(texts(two_ring()), std::make_pair(std::string("PATHS: 5 3 1 4 6 7 8 9 "),
-                                                std::string("RELATIVES:  F F D D H M D")));
+    EXPECT_EQ(texts(two_ring()),
+              std::make_pair(std::string("PATHS: 5 3 1 4 6 7 8 9 "), std::string("RELATIVES:  F F D D H M D")));
     // 7 is himself the junction of chain 2: S or D right after the marriage letter.
     ring_gml& R = add_ring({4, 2, 0, 3, 5, 6, 8});
     R.pair_u = 4, R.pair_v = 5, R.s_uv = 0;
@@ -139,8 +140,7 @@ TEST_F(ring_lines_test, members_missing_from_the_drawing_match_no_unused_field)
     // An A1C1 ring: pair_x, pair_w and the other unused fields are -1 like the missing member.
     ring_gml& R = add_ring({4, -1, 0, 3, 5});
     R.pair_u = 4, R.pair_v = 5, R.s_uv = 0;
-    EXPECT_EQ(texts(R), std::make_pair(std::string("PATHS: 5 ? 1 4 6 "),
-                                       std::string("RELATIVES:  ? F D D")));
+    EXPECT_EQ(texts(R), std::make_pair(std::string("PATHS: 5 ? 1 4 6 "), std::string("RELATIVES:  ? F D D")));
     ring_gml& starts_missing = add_ring({-1, 3});
     EXPECT_FALSE(starts_at_junction(starts_missing));
 }

@@ -133,8 +133,8 @@ private:
 class GLUI_EditText : public GLUI_Control {
 public:
     // live_size: bytes of the live buffer (text plus terminating zero).
-    GLUI_EditText(GLUI_Panel* parent, const char* name, char* live_var, std::size_t live_size,
-                  int id = -1, GLUI_CB cb = nullptr);
+    GLUI_EditText(GLUI_Panel* parent, const char* name, char* live_var, std::size_t live_size, int id = -1,
+                  GLUI_CB cb = nullptr);
     void set_w(int w);  // whole control, label included
 
     const std::string& get_text() const { return field_.text(); }
@@ -189,8 +189,7 @@ private:
 
 class GLUI_Listbox : public GLUI_Control {
 public:
-    GLUI_Listbox(GLUI_Panel* parent, const char* name, int* live_var = nullptr, int id = -1,
-                 GLUI_CB cb = nullptr);
+    GLUI_Listbox(GLUI_Panel* parent, const char* name, int* live_var = nullptr, int id = -1, GLUI_CB cb = nullptr);
     void add_item(int id, const char* text);
 
 private:
@@ -254,16 +253,12 @@ public:
     GLUI_Panel* add_panel(const char* name, int type = GLUI_PANEL_EMBOSSED);
     // Only GLUI_EDITTEXT_TEXT is offered; live_var is then a char buffer of
     // live_size bytes (see the note at the top of this header).
-    GLUI_EditText* add_edittext_to_panel(GLUI_Panel* panel, const char* name,
-                                         int data_type = GLUI_EDITTEXT_TEXT,
-                                         void* live_var = nullptr, int id = -1,
-                                         GLUI_CB cb = nullptr,
+    GLUI_EditText* add_edittext_to_panel(GLUI_Panel* panel, const char* name, int data_type = GLUI_EDITTEXT_TEXT,
+                                         void* live_var = nullptr, int id = -1, GLUI_CB cb = nullptr,
                                          std::size_t live_size = GLUI_LIVE_TEXT_SIZE);
-    GLUI_Button* add_button_to_panel(GLUI_Panel* panel, const char* name, int id = -1,
-                                     GLUI_CB cb = nullptr);
+    GLUI_Button* add_button_to_panel(GLUI_Panel* panel, const char* name, int id = -1, GLUI_CB cb = nullptr);
     GLUI_StaticText* add_statictext(const char* name);
-    GLUI_Listbox* add_listbox(const char* name, int* live_var = nullptr, int id = -1,
-                              GLUI_CB cb = nullptr);
+    GLUI_Listbox* add_listbox(const char* name, int* live_var = nullptr, int id = -1, GLUI_CB cb = nullptr);
 
     // Takes the value of every live variable into its control.
     void sync_live();

@@ -92,10 +92,10 @@ public:
     int start() const { return start_; }
     int rows() const { return rows_; }
 
-    void set_rows(int rows);    // lines that fit the list's height
-    void set_start(int line);   // clamped so that the view stays filled
+    void set_rows(int rows);   // lines that fit the list's height
+    void set_start(int line);  // clamped so that the view stays filled
     void scroll(int lines);
-    bool select_row(int row);   // row counted from the first shown line
+    bool select_row(int row);  // row counted from the first shown line
 
     // Scroll-bar thumb inside a track of `track` pixels.
     int thumb_length(int track) const;
