@@ -6,8 +6,8 @@
 #include "ed_with_cla.h"
 
 namespace {
-const char* const kGraphFailure = "Erro na leitura do arquivo grafo.\n";
-const char* const kMatrixFailure = "Erro na leitura do arquivo grafo.in.\n";
+const char* const graph_failure = "Erro na leitura do arquivo grafo.\n";
+const char* const matrix_failure = "Erro na leitura do arquivo grafo.in.\n";
 }  // namespace
 
 digraph* DIGRAPHcosangcreate()
@@ -15,12 +15,12 @@ digraph* DIGRAPHcosangcreate()
     FILE* arq = open_or_stop("grafo_adjacencia.in");
     int n = 0;
     if (std::fscanf(arq, "%d ", &n) != 1)
-        stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+        stop_reading_with_message(arq, nullptr, stderr, graph_failure);
     std::vector<society_record> individuals;
     for (int i = 0; i < n; ++i) {
         society_record r;
         if (std::fscanf(arq, "%d %c ", &r.individuo, &r.sexo) != 2) {
-            stop_reading_with_message(arq, nullptr, stderr, kGraphFailure);
+            stop_reading_with_message(arq, nullptr, stderr, graph_failure);
         }
         individuals.push_back(r);
     }
@@ -29,7 +29,7 @@ digraph* DIGRAPHcosangcreate()
         for (int j = 0; j < n; ++j) {
             int value = 0;
             if (std::fscanf(arq, "%d ", &value) != 1)
-                stop_reading_with_message(arq, g, stderr, kMatrixFailure);
+                stop_reading_with_message(arq, g, stderr, matrix_failure);
             if (value == 1)
                 DIGRAPHinsertA(g, i, j);  // nothing on the diagonal
         }

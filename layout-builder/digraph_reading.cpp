@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-const char* const kCountCheck = "fscanf (arq, \"%d \", &n) == 1";
+const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
 std::string file_place(const std::string& name)
 {

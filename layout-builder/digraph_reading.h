@@ -10,7 +10,7 @@
 
 #include "ed_with_cla.h"
 
-extern const char* const kCountCheck;  // the count n unreadable
+extern const char* const count_check;  // the count n unreadable
 
 std::string file_place(const std::string& name);
 // The place of the 1-based item of one kind ("record", "pair") in the file.

@@ -11,7 +11,7 @@ using ogdf::DPoint;
 using ogdf::GraphAttributes;
 
 // Strings longer than this are continued on the next line after a backslash.
-const int kStringBreak = 200;
+const int string_break = 200;
 
 void write_real(FILE* arq, double value)
 {
@@ -38,7 +38,7 @@ void write_string(FILE* arq, const std::string& text)
                 std::fputc(c, arq);
                 ++count;
         }
-        if (count >= kStringBreak) {
+        if (count >= string_break) {
             std::fputs("\\\n", arq);
             count = 0;
         }

@@ -51,12 +51,12 @@ bool read_record_without_cla(FILE* arq, society_record& r)
     return std::fscanf(arq, "%d %d %d %c ", &r.individuo, &r.pai, &r.mae, &r.sexo) == 4;
 }
 
-const record_layout kWithCla{
+const record_layout with_cla_layout{
     read_record_with_cla,
     "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, subcla, &nasc, "
     "&morte) == 8"};
-const record_layout kWithoutCla{read_record_without_cla,
-                                "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4"};
+const record_layout without_cla_layout{read_record_without_cla,
+                                       "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4"};
 
 void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, society_record& r, const std::string& name,
                          int i)
@@ -69,7 +69,7 @@ void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, soc
 digraph* read_society(const std::string& name, const record_layout& layout)
 {
     FILE* arq = open_or_stop(name);
-    const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
+    const int n = read_count_or_stop(arq, nullptr, name, count_check);
     society_record r;
 
     // First pass: the individuals themselves, all read before the digraph is sized.
@@ -83,7 +83,7 @@ digraph* read_society(const std::string& name, const record_layout& layout)
 
     // Second pass: the arcs, each to the first vertex of the child's number.
     std::rewind(arq);
-    read_count_or_stop(arq, g, name, kCountCheck);
+    read_count_or_stop(arq, g, name, count_check);
     const vertex_lookup vertex_of(g);
     for (int i = 0; i < n; ++i) {
         read_record_or_stop(arq, g, layout, r, name, i);
@@ -185,10 +185,10 @@ void DIGRAPHremoveA(digraph* g, int v, int w)
 
 digraph* DIGRAPHcreate_with_cla(const std::string& name)
 {
-    return read_society(name, kWithCla);
+    return read_society(name, with_cla_layout);
 }
 
 digraph* DIGRAPHcreate(const std::string& name)
 {
-    return read_society(name, kWithoutCla);
+    return read_society(name, without_cla_layout);
 }

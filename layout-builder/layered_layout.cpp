@@ -17,14 +17,14 @@
 
 using ogdf::GraphAttributes;
 
-const long kDrawingAttributes = GraphAttributes::nodeGraphics | GraphAttributes::edgeGraphics
+const long drawing_attributes = GraphAttributes::nodeGraphics | GraphAttributes::edgeGraphics
                                 | GraphAttributes::nodeLabel | GraphAttributes::nodeStyle | GraphAttributes::edgeStyle
                                 | GraphAttributes::nodeTemplate;
 
 namespace {
 
 // Fixed seed of the library's generator, so that a society always gets the same drawing.
-const int kLayoutSeed = 1;
+const int layout_seed = 1;
 
 // The reader makes one node per node block; the later blocks of an id hold
 // its final values and its edges. Folds them into the first block's node.
@@ -153,6 +153,6 @@ void lay_out(GraphAttributes& GA)
     layout.pageRatio(1.0);
     layout.maxThreads(1);
 
-    ogdf::setSeed(kLayoutSeed);
+    ogdf::setSeed(layout_seed);
     layout.call(GA);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Attributes held per node and edge: geometry, bends, label, template, styles.
-extern const long kDrawingAttributes;
+extern const long drawing_attributes;
 
 // Keeps the library from printing anything.
 void silence_library_output();

@@ -7,10 +7,10 @@
 
 namespace {
 
-const char* const kIndividualCheck =
+const char* const individual_check =
     "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6";
-const char* const kPairCountCheck = "fscanf (arq, \"%d \", &m) == 1";
-const char* const kPairCheck = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2";
+const char* const pair_count_check = "fscanf (arq, \"%d \", &m) == 1";
+const char* const pair_check = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2";
 
 // Six fields; codes of any length are taken whole.
 bool read_individual(FILE* arq, society_record& r)
@@ -29,25 +29,25 @@ bool read_individual(FILE* arq, society_record& r)
 digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
 {
     FILE* arq = open_or_stop(name);
-    const int n = read_count_or_stop(arq, nullptr, name, kCountCheck);
+    const int n = read_count_or_stop(arq, nullptr, name, count_check);
     std::vector<society_record> records;
     for (int i = 0; i < n; ++i) {
         society_record r;
         if (!read_individual(arq, r)) {
-            stop_reading(arq, nullptr, kIndividualCheck, item_place(name, "record", i + 1));
+            stop_reading(arq, nullptr, individual_check, item_place(name, "record", i + 1));
         }
         stop_on_quoted_codes(arq, r, name, i);
         records.push_back(r);
     }
     digraph* g = digraph_of_records(n, records);
 
-    const int m = read_count_or_stop(arq, g, name, kPairCountCheck);
+    const int m = read_count_or_stop(arq, g, name, pair_count_check);
     const vertex_lookup vertex_of(g);
     for (int k = 0; k < m; ++k) {
         int pai = 0;
         int individuo = 0;
         if (std::fscanf(arq, "%d %d ", &pai, &individuo) != 2) {
-            stop_reading(arq, g, kPairCheck, item_place(name, "pair", k + 1));
+            stop_reading(arq, g, pair_check, item_place(name, "pair", k + 1));
         }
         const int child = vertex_of(individuo);
         const int parent = vertex_of(pai);

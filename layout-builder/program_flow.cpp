@@ -32,7 +32,7 @@ int run(const std::string& society_name, step_observer after_step)
     step_done("first_gml", false);
 
     ogdf::Graph G;
-    ogdf::GraphAttributes GA(G, kDrawingAttributes);
+    ogdf::GraphAttributes GA(G, drawing_attributes);
     const std::string& read_back_name = first_name;
     if (!read_first_gml(GA, G, read_back_name, templates)) {
         std::fflush(stdout);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once plain, once with AddressSanitizer and UBSan.
+# Sets up, checks the code style, builds and runs every test: once plain, once with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/setup.sh build
+scripts/check-format.sh
 (cd build && ctest --output-on-failure -j "$jobs")
 
 scripts/setup.sh build-asan -DSANITIZE=ON

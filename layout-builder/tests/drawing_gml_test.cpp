@@ -36,7 +36,7 @@ void add_edge(ogdf::Graph& G, ogdf::GraphAttributes& GA, ogdf::node s, ogdf::nod
         GA.bends(e).pushBack(ogdf::DPoint(x, y));
 }
 
-const char* const kNodeTail = R"(      pattern "1"
+const char* const node_tail = R"(      pattern "1"
       stipple 1
       lineWidth 2.000000000
 )";
@@ -48,12 +48,12 @@ std::string edge_head(int source, int target)
          "      lineWidth 2.000000000\n";
 }
 
-const char* const kEdgeTail = "      fill \"#000000\"\n    ]\n  ]\n";
+const char* const edge_tail = "      fill \"#000000\"\n    ]\n  ]\n";
 
 TEST(drawing_gml, writes_reals_strings_and_line_lists_exactly)
 {
     ogdf::Graph G;
-    ogdf::GraphAttributes GA(G, kDrawingAttributes);
+    ogdf::GraphAttributes GA(G, drawing_attributes);
     const ogdf::node man = add_individual(G, GA, "10", "a\"b\\c x 1 2", ogdf::Shape::Rect, 0, 0);
     const ogdf::node woman = add_individual(G, GA, "11", std::string(198, 'a') + "\\" + std::string(10, 'b'),
                                             ogdf::Shape::Ellipse, 62.5, 50);
@@ -72,42 +72,42 @@ TEST(drawing_gml, writes_reals_strings_and_line_lists_exactly)
       std::string("Creator \"ogdf::GraphAttributes::writeGML\"\ngraph [\n  directed 1\n") +
       "  node [\n    id 0\n    template \"a\\\"b\\\\c x 1 2\"\n    label \"10\"\n    graphics [\n"
       "      x 0.000000000\n      y 0.000000000\n      w 30.00000000\n      h 30.00000000\n"
-      "      fill \"#ADD8E6\"\n      line \"#4682b4\"\n" + kNodeTail +
+      "      fill \"#ADD8E6\"\n      line \"#4682b4\"\n" + node_tail +
       "      type \"rectangle\"\n      width 1.0\n    ]\n  ]\n"
       "  node [\n    id 1\n    template \"" + std::string(198, 'a') + "\\\\\\\n" + std::string(10, 'b') +
       "\"\n    label \"11\"\n    graphics [\n"
       "      x 62.50000000\n      y 50.00000000\n      w 30.00000000\n      h 30.00000000\n"
-      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + kNodeTail +
+      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + node_tail +
       "      type \"oval\"\n      width 1.0\n    ]\n  ]\n"
       "  node [\n    id 2\n    template \"c s 0 0\"\n    label \"12\"\n    graphics [\n"
       "      x 123456.2500\n      y 150.0000000\n      w 30.00000000\n      h 30.00000000\n"
-      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + kNodeTail +
+      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + node_tail +
       "      type \"oval\"\n      width 1.0\n    ]\n  ]\n"
       "  node [\n    id 3\n    template \"c s 0 0\"\n    label \"13\"\n    graphics [\n"
       "      x 62.50000000\n      y 150.0000000\n      w 30.00000000\n      h 30.00000000\n"
-      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + kNodeTail +
+      "      fill \"#FFE4E1\"\n      line \"#FFDAB9\"\n" + node_tail +
       "      type \"oval\"\n      width 1.0\n    ]\n  ]\n" +
-      edge_head(0, 1) + kEdgeTail +
+      edge_head(0, 1) + edge_tail +
       edge_head(0, 2) +
       "      Line [\n"
       "        point [ x 0.000000000 y 0.000000000 ]\n"
       "        point [ x 0.000000000 y 100.0000000 ]\n"
       "        point [ x 123456.2500 y 150.0000000 ]\n"
-      "      ]\n" + kEdgeTail +
-      edge_head(1, 3) + kEdgeTail +
+      "      ]\n" + edge_tail +
+      edge_head(1, 3) + edge_tail +
       edge_head(2, 0) +
       "      Line [\n"
       "        point [ x 123456.2500 y 150.0000000 ]\n"
       "        point [ x 50.00000000 y 100.0000000 ]\n"
       "        point [ x 20.00000000 y 50.00000000 ]\n"
       "        point [ x 0.000000000 y 0.000000000 ]\n"
-      "      ]\n" + kEdgeTail +
+      "      ]\n" + edge_tail +
       edge_head(0, 3) +
       "      Line [\n"
       "        point [ x 5.000000000 y 10.00000000 ]\n"
       "        point [ x 62.50000000 y 100.0000000 ]\n"
       "        point [ x 62.50000000 y 150.0000000 ]\n"
-      "      ]\n" + kEdgeTail +
+      "      ]\n" + edge_tail +
       "]\n";
     EXPECT_EQ(folder.read("qxv-gml-hand.txt"), expected);
 }

@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOneIndividual = "1\n1 m 0 0 a b 0 0\n";
-const std::string kRecordCheck =
+const std::string one_individual = "1\n1 m 0 0 a b 0 0\n";
+const std::string record_check =
     "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, subcla, &nasc, "
     "&morte) == 8";
 
@@ -67,14 +67,14 @@ std::vector<fault_case> fault_cases()
          "s.txt",
          "",
          creating_first("s.txt"),
-         {kRecordCheck, "\"s.txt\", record 2"},
+         {record_check, "\"s.txt\", record 2"},
          {"gml-s.txt"}},
         {"field_of_wrong_form",
          [](const scratch_folder& f) { society(f, "s.txt", "1\n1 m none 0 a b 0 0\n"); },
          "s.txt",
          "",
          creating_first("s.txt"),
-         {kRecordCheck, "record 1"},
+         {record_check, "record 1"},
          {"gml-s.txt"}},
         {"double_quote_in_code",
          [](const scratch_folder& f) { society(f, "s.txt", "2\n1 m 0 0 a b 0 0\n2 f 1 0 c d\"e 0 0\n"); },
@@ -93,7 +93,7 @@ std::vector<fault_case> fault_cases()
         {"first_gml_folder_missing",
          [](const scratch_folder& f) {
              fs::create_directory(f.path("d"));
-             society(f, "d/s.txt", kOneIndividual);
+             society(f, "d/s.txt", one_individual);
          },
          "d/s.txt",
          "",
@@ -104,7 +104,7 @@ std::vector<fault_case> fault_cases()
          [](const scratch_folder& f) {
              fs::create_directory(f.path("d"));
              fs::create_directory(f.path("gml-d"));
-             society(f, "d/s.txt", kOneIndividual);
+             society(f, "d/s.txt", one_individual);
          },
          "d/s.txt",
          "",
@@ -115,7 +115,7 @@ std::vector<fault_case> fault_cases()
          [](const scratch_folder& f) {
              fs::create_directory(f.path("d"));
              fs::create_directory(f.path("gml-d"));
-             society(f, "d/s.txt", kOneIndividual);
+             society(f, "d/s.txt", one_individual);
              fs::create_symlink("/dev/full", f.path("gml-d/s.txt"));
          },
          "d/s.txt",
@@ -127,7 +127,7 @@ std::vector<fault_case> fault_cases()
          [](const scratch_folder& f) {
              for (const char* folder : {"d", "gml-d", "qxv-gml-d"})
                  fs::create_directory(f.path(folder));
-             society(f, "d/s.txt", kOneIndividual);
+             society(f, "d/s.txt", one_individual);
              fs::create_symlink("/dev/full", f.path("qxv-gml-d/s.txt"));
          },
          "d/s.txt",
@@ -143,7 +143,7 @@ std::vector<fault_case> fault_cases()
          "s.txt",
          "",
          creating_first("s.txt"),
-         {kRecordCheck, "\"s.txt\", record 1"},
+         {record_check, "\"s.txt\", record 1"},
          {"gml-s.txt"}},
         {"first_gml_not_read_back",
          [](const scratch_folder& f) { society(f, "s.txt", "1\n1 m 0 0 " + std::string(300, 'c') + " b 0 0\n"); },
@@ -184,9 +184,9 @@ TEST(names, directory_parts_and_long_names_work)
     scratch_folder folder;
     for (const char* name : {"d", "gml-d", "qxv-gml-d"})
         fs::create_directory(folder.path(name));
-    folder.write("d/s.txt", kOneIndividual);
+    folder.write("d/s.txt", one_individual);
     const std::string long_name(200, 'n');
-    folder.write(long_name, kOneIndividual);
+    folder.write(long_name, one_individual);
     ASSERT_EQ(folder.run("d/s.txt").status, 0);
     EXPECT_TRUE(folder.exists("gml-d/s.txt"));
     EXPECT_TRUE(folder.exists("qxv-gml-d/s.txt"));

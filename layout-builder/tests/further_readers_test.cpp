@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kFailed = "stratoplot: check failed: ";
+const std::string failed_prefix = "stratoplot: check failed: ";
 
 std::string place(const scratch_folder& folder, const std::string& name, const std::string& item = "")
 {
@@ -50,15 +50,15 @@ TEST(digraph_create, failures_end_the_program)
     const auto create = [&folder](const char* name) { return [&folder, name] { DIGRAPHcreate(folder.path(name)); }; };
     expect_stops({
         {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n", ""},
-        {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
+        {"file not opened", create("absent.txt"), "", failed_prefix + "arq != NULL " + place(folder, "absent.txt")},
         {"count unreadable", create("count.txt"), "",
-         kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
+         failed_prefix + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
         {"record ends early", create("record.txt"), "",
-         kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
+         failed_prefix + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
              + place(folder, "record.txt", "record 2")},
         // Found by fuzzing: the count alone sized the matrix, before any record was read.
         {"count far beyond the records", create("far.txt"), "",
-         kFailed + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
+         failed_prefix + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 "
              + place(folder, "far.txt", "record 2")},
     });
 }
@@ -102,21 +102,21 @@ TEST(multi_parents, failures_end_the_program)
     expect_stops({
         {"child names no individual", create("child.txt"), "-1 0 ERRO na montagem do Grafo.\n", ""},
         {"parent 0 names no individual", create("parent.txt"), "0 -1 ERRO na montagem do Grafo.\n", ""},
-        {"file not opened", create("absent.txt"), "", kFailed + "arq != NULL " + place(folder, "absent.txt")},
+        {"file not opened", create("absent.txt"), "", failed_prefix + "arq != NULL " + place(folder, "absent.txt")},
         {"count unreadable", create("count.txt"), "",
-         kFailed + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
+         failed_prefix + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
         {"record of the wrong form", create("record.txt"), "",
-         kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
+         failed_prefix + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
              + place(folder, "record.txt", "record 2")},
         {"pair count missing", create("pairs.txt"), "",
-         kFailed + "fscanf (arq, \"%d \", &m) == 1 " + place(folder, "pairs.txt")},
+         failed_prefix + "fscanf (arq, \"%d \", &m) == 1 " + place(folder, "pairs.txt")},
         {"pair ends early", create("pair.txt"), "",
-         kFailed + "fscanf (arq, \"%d %d \", &pai, &individuo) == 2 " + place(folder, "pair.txt", "pair 2")},
+         failed_prefix + "fscanf (arq, \"%d %d \", &pai, &individuo) == 2 " + place(folder, "pair.txt", "pair 2")},
         {"double quote in a code", create("quote.txt"), "",
-         kFailed + "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL "
+         failed_prefix + "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL "
              + place(folder, "quote.txt", "record 1")},
         {"count far beyond the records", create("far.txt"), "",
-         kFailed + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
+         failed_prefix + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
              + place(folder, "far.txt", "record 2")},
     });
 }
@@ -172,7 +172,7 @@ TEST_F(cosang_reader, read_failures_are_reported_on_standard_error)
         };
     };
     expect_stops({
-        {"file not opened", create_from(""), "", kFailed + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
+        {"file not opened", create_from(""), "", failed_prefix + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
         {"count unreadable", create_from("three\n"), "", "Erro na leitura do arquivo grafo.\n"},
         {"individuals end early", create_from("2\n5 m\n"), "", "Erro na leitura do arquivo grafo.\n"},
         {"count far beyond the individuals", create_from("2000000000\n5 m\n"), "",
