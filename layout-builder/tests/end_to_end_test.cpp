@@ -76,12 +76,15 @@ TEST_P(fixture_society, writes_both_files_exactly)
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(folder.read("gml-" + society), expected_text("gml-" + society));
     const std::string drawn = folder.read("qxv-gml-" + society);
-    EXPECT_EQ(without_coordinates(drawn), expected_text("qxv-gml-" + society));
+    EXPECT_EQ(drawn, expected_text("qxv-gml-" + society));
     expect_layered(parse_drawing(drawn), true);
 }
 
+// villages_300 was written by bench/generate_society.py 300 1; its drawing pins
+// the layout's crossing minimisation, runs, transposition and single thread.
 INSTANTIATE_TEST_SUITE_P(societies, fixture_society,
-                         ::testing::Values("empty", "single", "family", "quirks", "backslash", "far_numbers"),
+                         ::testing::Values("empty", "single", "family", "quirks", "backslash", "far_numbers",
+                                           "villages_300"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(layered_drawing, parents_lie_above_and_one_layer_shares_one_y)

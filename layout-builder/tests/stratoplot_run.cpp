@@ -68,28 +68,6 @@ std::string expected_text(const std::string& name)
     return read_text(std::string(STRATOPLOT_EXPECTED) + "/" + name);
 }
 
-std::string without_coordinates(const std::string& drawing)
-{
-    std::istringstream in(drawing);
-    std::string result;
-    std::string line;
-    bool in_line_list = false;
-    while (std::getline(in, line)) {
-        if (line == "      Line [") {
-            in_line_list = true;
-        } else if (in_line_list) {
-            in_line_list = line != "      ]";
-        } else if (line.rfind("      x ", 0) == 0) {
-            result += "      x X\n";
-        } else if (line.rfind("      y ", 0) == 0) {
-            result += "      y Y\n";
-        } else {
-            result += line + "\n";
-        }
-    }
-    return result;
-}
-
 drawing parse_drawing(const std::string& text)
 {
     std::istringstream in(text);

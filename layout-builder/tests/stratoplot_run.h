@@ -34,10 +34,6 @@ private:
 std::string read_text(const std::string& path);
 std::string expected_text(const std::string& name);
 
-// The drawing GML text with every node x and y value replaced by X and Y and
-// every Line list left out.
-std::string without_coordinates(const std::string& drawing);
-
 struct drawn_point {
     double x;
     double y;
