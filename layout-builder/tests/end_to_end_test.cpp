@@ -74,9 +74,9 @@ TEST_P(fixture_society, writes_both_files_exactly)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, success_messages(society));
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(folder.read("gml-" + society), expected_text("gml-" + society));
+    EXPECT_TRUE(same_text(folder.read("gml-" + society), expected_text("gml-" + society)));
     const std::string drawn = folder.read("qxv-gml-" + society);
-    EXPECT_EQ(drawn, expected_text("qxv-gml-" + society));
+    EXPECT_TRUE(same_text(drawn, expected_text("qxv-gml-" + society)));
     expect_layered(parse_drawing(drawn), true);
 }
 
@@ -153,7 +153,7 @@ TEST(layered_drawing, same_society_gives_same_drawing)
     ASSERT_EQ(folder.run("big.txt").status, 0);
     const std::string first_run = folder.read("qxv-gml-big.txt");
     ASSERT_EQ(folder.run("big.txt").status, 0);
-    EXPECT_EQ(folder.read("qxv-gml-big.txt"), first_run);
+    EXPECT_TRUE(same_text(folder.read("qxv-gml-big.txt"), first_run));
     const drawing d = parse_drawing(first_run);
     EXPECT_EQ(d.nodes.size(), 300u);
     expect_layered(d, true);

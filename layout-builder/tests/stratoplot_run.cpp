@@ -68,6 +68,26 @@ std::string expected_text(const std::string& name)
     return read_text(std::string(STRATOPLOT_EXPECTED) + "/" + name);
 }
 
+::testing::AssertionResult same_text(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    std::istringstream actual_lines(actual);
+    std::istringstream expected_lines(expected);
+    std::string actual_line;
+    std::string expected_line;
+    for (int number = 1;; ++number) {
+        const bool in_actual = static_cast<bool>(std::getline(actual_lines, actual_line));
+        const bool in_expected = static_cast<bool>(std::getline(expected_lines, expected_line));
+        if (!in_actual && !in_expected)
+            return ::testing::AssertionFailure() << "the texts differ only in their last line end";
+        if (in_actual != in_expected || actual_line != expected_line)
+            return ::testing::AssertionFailure()
+                   << "line " << number << " is " << (in_actual ? "\"" + actual_line + "\"" : "missing")
+                   << ", expected " << (in_expected ? "\"" + expected_line + "\"" : "none");
+    }
+}
+
 drawing parse_drawing(const std::string& text)
 {
     std::istringstream in(text);

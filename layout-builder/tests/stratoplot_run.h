@@ -2,6 +2,8 @@
 #ifndef STRATOPLOT_RUN_H
 #define STRATOPLOT_RUN_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ private:
 
 std::string read_text(const std::string& path);
 std::string expected_text(const std::string& name);
+
+// Succeeds when both texts are equal; otherwise names the first line that
+// differs, so that a large file is not printed in full.
+::testing::AssertionResult same_text(const std::string& actual, const std::string& expected);
 
 struct drawn_point {
     double x;
