@@ -2,7 +2,9 @@
 // messages, and the properties of the layered drawing.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "stratoplot_run.h"
@@ -80,12 +82,75 @@ TEST_P(fixture_society, writes_both_files_exactly)
     expect_layered(parse_drawing(drawn), true);
 }
 
-// villages_300 was written by bench/generate_society.py 300 1; its drawing pins
-// the layout's crossing minimisation, runs, transposition and single thread.
+// villages_300 was written once by bench/generate_society.py 300 1. Its drawing
+// changes with the crossing minimisation, its runs, the transposition and the
+// number of threads, which the tiny societies below do not show reliably.
 INSTANTIATE_TEST_SUITE_P(societies, fixture_society,
                          ::testing::Values("empty", "single", "family", "quirks", "backslash", "far_numbers",
                                            "villages_300"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Each node's label and centre, then the Line list of each edge that has one,
+// between the labels of its ends.
+std::string geometry(const drawing& d)
+{
+    std::ostringstream text;
+    text << std::setprecision(10);
+    for (const drawn_node& node : d.nodes)
+        text << node.label << " at " << node.centre.x << ' ' << node.centre.y << '\n';
+    for (const drawn_edge& e : d.edges) {
+        if (e.line.empty())
+            continue;
+        text << d.nodes.at(e.source).label << " to " << d.nodes.at(e.target).label << " by";
+        for (const drawn_point& p : e.line)
+            text << ' ' << p.x << ' ' << p.y;
+        text << '\n';
+    }
+    return text.str();
+}
+
+struct placement_case {
+    std::string society;
+    std::string geometry;
+};
+
+void PrintTo(const placement_case& c, std::ostream* out)
+{
+    *out << c.society;
+}
+
+class exact_placement : public ::testing::TestWithParam<placement_case> {};
+
+TEST_P(exact_placement, places_every_centre_and_bend)
+{
+    const std::string society = GetParam().society + ".txt";
+    scratch_folder folder;
+    folder.copy_fixture(society);
+    ASSERT_EQ(folder.run(society).status, 0);
+    EXPECT_EQ(geometry(parse_drawing(folder.read("qxv-gml-" + society))), GetParam().geometry);
+}
+
+// Nodes are 30 by 30. Centres on one layer stand 45 apart (node distance 15);
+// the centres of neighbouring layers at least 50 (layer distance 20), more
+// where edges run far sideways. The packing keeps 20 (minDistCC) between
+// components and before the first one, so the top left centre is at 35 35.
+INSTANTIATE_TEST_SUITE_P(
+    tiny_societies, exact_placement,
+    ::testing::Values(
+        // Three children of one couple.
+        placement_case{"siblings", "1 at 57.5 35\n2 at 102.5 35\n3 at 35 87.5\n4 at 80 87.5\n5 at 125 87.5\n"},
+        // A couple, their son and his daughter.
+        placement_case{"family", "3 at 57.5 85\n1 at 35 35\n-2 at 80 35\n4 at 57.5 135\n"},
+        // The edge from 5, on the layer of 2, to 6 crosses the layers of 3
+        // and 4: it bends on the layer of 4; its point on the layer of 3 is in
+        // line with its neighbours and left out.
+        placement_case{"long_edge",
+                       "1 at 57.5 35\n2 at 35 85\n3 at 36.875 135\n4 at 47.1875 185\n5 at 80 85\n"
+                       "6 at 57.5 235\n5 to 6 by 80 85 80 185 57.5 235\n"},
+        // Two families without kin in common: two components side by side.
+        placement_case{"two_families",
+                       "1 at 35 35\n2 at 80 35\n3 at 57.5 85\n4 at 130 35\n5 at 175 35\n6 at 152.5 85\n"}),
+    [](const ::testing::TestParamInfo<placement_case>& info) { return info.param.society; });
 
 TEST(layered_drawing, parents_lie_above_and_one_layer_shares_one_y)
 {
