@@ -1,50 +1,107 @@
 #!/usr/bin/env python3
-"""Runs cyclor on generated societies and prints a table of wall time and peak memory.
+"""Runs cyclor on generated societies and prints a table: wall time, peak memory, how the run
+ended, the rings of each kind, the bytes of the ring files, and the time that cat takes to write
+the same bytes into one new file in the same folder right after the run.
 
-Usage: bench_cyclor.py CYCLOR SIZE...
+Usage: bench_cyclor.py [--timeout S] [--memory GIB] [--list] CYCLOR [CASE...]
 """
+import argparse
 import os
 import subprocess
-import sys
 import tempfile
+import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SEED = 1
+import measure
+
+DEEP_OPEN = ['--mode', 'deep', '--generations', '40', '--outsiders', '0.95', '--cousins', '0.02']
+CASES = {
+    # name: (arguments of generate_society.py, what it shows)
+    'ring-heavy-500': (['500'], 'four generations of endogamous villages'),
+    'ring-heavy-2000': (['2000'], 'the same, more rings'),
+    'ring-heavy-5000': (['5000'], 'the same, more rings'),
+    'deep-5000': (['--mode', 'deep', '5000'], '180 generations with pedigree collapse; path limit in A1C1'),
+    'deep-20000': (['--mode', 'deep', '20000'], 'the same, wider'),
+    'deep-open-5000': (DEEP_OPEN + ['5000'], '40 generations, most spouses from outside; below the path limit'),
+    'deep-open-20000': (DEEP_OPEN + ['20000'], 'the same, wider'),
+    'wide-200000': (['--mode', 'wide', '200000'], 'five generations, no marriages'),
+    'wide-wed-200000': (['--mode', 'wide', '--marriages', '1000', '200000'], 'the same, 1,000 couples listed'),
+    'line-200000': (['--mode', 'line', '200000'], 'one line of descent; its ends married'),
+    'repeated-200': (['--mode', 'repeated', '200'], 'one cousin marriage listed 200 times'),
+    'repeated-400': (['--mode', 'repeated', '400'], 'the same, 400 times'),
+}
+DEFAULT = ['ring-heavy-500', 'ring-heavy-2000', 'deep-5000', 'deep-20000', 'deep-open-5000', 'deep-open-20000',
+           'wide-200000', 'line-200000', 'repeated-200']
+KINDS = ('a1c1', 'a2c2', 'a3c3')
+KNOWN_MESSAGES = [('Aumente a constante', 'path limit'), ('not enough memory', 'out of memory'),
+                  ('memory obtained', 'out of memory')]
 
 
-def ring_count(path):
+def ring_files(folder, society):
+    """The ring files the run wrote, in the order cyclor writes them."""
+    names = ['%s-%s-%s' % (kind, part, society) for kind in KINDS for part in ('vis', 'rel', 'per')]
+    return [os.path.join(folder, name) for name in names if os.path.exists(os.path.join(folder, name))]
+
+
+def ring_count(folder, kind, society):
+    """Complete lines of the rel file after its header, or '-' when the kind was not reached."""
+    path = os.path.join(folder, '%s-rel-%s' % (kind, society))
+    if not os.path.exists(path):
+        return '-'
+    lines = 0
+    with open(path, 'rb') as f:
+        for block in iter(lambda: f.read(1 << 20), b''):
+            lines += block.count(b'\n')
+    return max(0, lines - 1)
+
+
+def cat_seconds(files, folder):
+    if not files:
+        return None
+    with open(os.path.join(folder, 'all-rings'), 'wb') as out:
+        start = time.perf_counter()
+        subprocess.run(['cat', *files], stdout=out, check=True)
+        return time.perf_counter() - start
+
+
+def count_records(path):
     with open(path) as f:
-        return sum(1 for _ in f) - 1
+        return int(f.readline())
 
 
-def measure(cyclor, size, folder):
-    subprocess.run([sys.executable, os.path.join(HERE, 'generate_society.py'), str(size), str(SEED), folder],
-                   check=True)
-    society, marriages = 'society-%d.txt' % size, 'marriages-%d.txt' % size
-    with open(os.path.join(folder, marriages)) as f:
-        weddings = int(f.readline())
-    # GNU time reports the peak of cyclor alone; a child forked from this interpreter would
-    # start with the interpreter's own resident memory as its peak.
-    report = os.path.join(folder, 'time-report')
-    run = subprocess.run(['/usr/bin/time', '-f', '%e %M', '-o', report, cyclor, society, marriages], cwd=folder,
-                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
-    if run.returncode != 0:
-        sys.exit('cyclor failed on %d individuals' % size)
-    with open(report) as f:
-        wall, peak_kib = f.read().split()
-    rings = [ring_count(os.path.join(folder, '%s-rel-%s' % (kind, society))) for kind in ('a1c1', 'a2c2', 'a3c3')]
-    return weddings, rings, float(wall), int(peak_kib) / 1024.0
+def measure_case(cyclor, name, limits, folder):
+    society, marriages = measure.generate(CASES[name][0], folder, name)
+    load = os.getloadavg()[0]
+    run = measure.Run([cyclor, society, marriages], folder, limits)
+    files = ring_files(folder, society)
+    cat = cat_seconds(files, folder)
+    ratio = '-' if not cat else '%.1f' % (run.wall / cat)
+    return [name, count_records(os.path.join(folder, society)), count_records(os.path.join(folder, marriages)),
+            run.outcome(KNOWN_MESSAGES), measure.seconds(run.wall), '%.1f' % run.peak_mib,
+            *(ring_count(folder, kind, society) for kind in KINDS), sum(os.path.getsize(f) for f in files),
+            measure.seconds(cat), ratio, '%.2f' % load]
 
 
 def main():
-    cyclor = os.path.abspath(sys.argv[1])
-    sizes = [int(s) for arg in sys.argv[2:] for s in arg.split()]
-    print('| individuals | marriages | A1C1 rings | A2C2 rings | A3C3 rings | wall time (s) | peak memory (MiB) |')
-    print('|---:|---:|---:|---:|---:|---:|---:|')
-    for size in sizes:
+    parser = argparse.ArgumentParser(description='Benchmark of cyclor on generated societies.')
+    parser.add_argument('--timeout', type=int, default=600, help='seconds per run (default 600)')
+    parser.add_argument('--memory', type=int, default=8, help='GiB of address space per run (default 8)')
+    parser.add_argument('--list', action='store_true', help='list the cases and stop')
+    parser.add_argument('cyclor')
+    parser.add_argument('cases', nargs='*', help='case names, all, or ring-heavy sizes (default: %s)'
+                        % ' '.join(DEFAULT))
+    args = parser.parse_intermixed_args()
+    if args.list:
+        for name, (_, what) in CASES.items():
+            print('%-17s %s%s' % (name, what, '' if name in DEFAULT else ' (not in the default run)'))
+        return
+    limits = (args.timeout, args.memory)
+    cyclor = os.path.abspath(args.cyclor)
+    measure.print_header('cyclor: %s' % cyclor, limits)
+    measure.print_table_head(['case', 'individuals', 'marriages', 'status', 'wall (s)', 'peak (MiB)', 'A1C1',
+                              'A2C2', 'A3C3', 'ring bytes', 'cat (s)', 'cyclor/cat', 'load'])
+    for name in measure.choose(args.cases, CASES, DEFAULT):
         with tempfile.TemporaryDirectory() as folder:
-            weddings, rings, wall, peak = measure(cyclor, size, folder)
-        print('| %d | %d | %d | %d | %d | %.2f | %.1f |' % (size, weddings, *rings, wall, peak), flush=True)
+            measure.print_row(measure_case(cyclor, name, limits, folder))
 
 
 if __name__ == '__main__':
