@@ -5,10 +5,8 @@ the same bytes into one new file in the same folder right after the run.
 
 Usage: bench_cyclor.py [--timeout S] [--memory GIB] [--list] CYCLOR [CASE...]
 """
-import argparse
 import os
 import subprocess
-import tempfile
 import time
 
 import measure
@@ -68,7 +66,8 @@ def count_records(path):
         return int(f.readline())
 
 
-def measure_case(cyclor, name, limits, folder):
+def measure_case(programs, name, limits, folder):
+    (cyclor,) = programs
     society, marriages = measure.generate(CASES[name][0], folder, name)
     load = os.getloadavg()[0]
     run = measure.Run([cyclor, society, marriages], folder, limits)
@@ -82,26 +81,10 @@ def measure_case(cyclor, name, limits, folder):
 
 
 def main():
-    parser = argparse.ArgumentParser(description='Benchmark of cyclor on generated societies.')
-    parser.add_argument('--timeout', type=int, default=600, help='seconds per run (default 600)')
-    parser.add_argument('--memory', type=int, default=8, help='GiB of address space per run (default 8)')
-    parser.add_argument('--list', action='store_true', help='list the cases and stop')
-    parser.add_argument('cyclor')
-    parser.add_argument('cases', nargs='*', help='case names, all, or ring-heavy sizes (default: %s)'
-                        % ' '.join(DEFAULT))
-    args = parser.parse_intermixed_args()
-    if args.list:
-        for name, (_, what) in CASES.items():
-            print('%-17s %s%s' % (name, what, '' if name in DEFAULT else ' (not in the default run)'))
-        return
-    limits = (args.timeout, args.memory)
-    cyclor = os.path.abspath(args.cyclor)
-    measure.print_header('cyclor: %s' % cyclor, limits)
-    measure.print_table_head(['case', 'individuals', 'marriages', 'status', 'wall (s)', 'peak (MiB)', 'A1C1',
-                              'A2C2', 'A3C3', 'ring bytes', 'cat (s)', 'cyclor/cat', 'load'])
-    for name in measure.choose(args.cases, CASES, DEFAULT):
-        with tempfile.TemporaryDirectory() as folder:
-            measure.print_row(measure_case(cyclor, name, limits, folder))
+    columns = ['case', 'individuals', 'marriages', 'status', 'wall (s)', 'peak (MiB)', 'A1C1', 'A2C2', 'A3C3',
+               'ring bytes', 'cat (s)', 'cyclor/cat', 'load']
+    measure.run_benchmark('Benchmark of cyclor on generated societies.', ['cyclor'], CASES, DEFAULT, columns,
+                          measure_case)
 
 
 if __name__ == '__main__':

@@ -1,10 +1,12 @@
 """What the benchmarks share: generated cases, runs under a time and memory cap measured by
 GNU time, and the table they print."""
+import argparse
 import os
 import resource
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -98,3 +100,28 @@ def print_row(cells):
 def print_table_head(columns):
     print_row(columns)
     print('|' + '|'.join('---' if i == 0 else '---:' for i in range(len(columns))) + '|', flush=True)
+
+
+def run_benchmark(description, program_names, cases, default, columns, measure_case):
+    """Parses the command line (options, the programs, the cases), prints the header and one
+    row a case, each measured by measure_case(programs, name, limits, folder) in a new folder."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument('--timeout', type=int, default=600, help='seconds per run (default 600)')
+    parser.add_argument('--memory', type=int, default=8, help='GiB of address space per run (default 8)')
+    parser.add_argument('--list', action='store_true', help='list the cases and stop')
+    for program in program_names:
+        parser.add_argument(program)
+    parser.add_argument('cases', nargs='*', help='case names, all, or ring-heavy sizes (default: %s)'
+                        % ' '.join(default))
+    args = parser.parse_intermixed_args()
+    if args.list:
+        for name, (_, what) in cases.items():
+            print('%-17s %s%s' % (name, what, '' if name in default else ' (not in the default run)'))
+        return
+    limits = (args.timeout, args.memory)
+    programs = [os.path.abspath(getattr(args, program)) for program in program_names]
+    print_header('%s: %s' % (program_names[0], programs[0]), limits)
+    print_table_head(columns)
+    for name in choose(args.cases, cases, default):
+        with tempfile.TemporaryDirectory() as folder:
+            print_row(measure_case(programs, name, limits, folder))
