@@ -21,9 +21,12 @@ def generate(arguments, folder, name):
 
 
 def choose(requested, cases, default):
-    """Case names from the command line: names, 'all', or a bare number for a ring-heavy case."""
+    """Case names from the command line: names, 'all', or a size N for a ring-heavy case of N
+    individuals (added to cases when it is not one of them)."""
     chosen = []
     for word in requested or default:
+        if word.isdigit():
+            cases.setdefault('ring-heavy-' + word, ([word], 'ring-heavy villages'))
         names = list(cases) if word == 'all' else ['ring-heavy-' + word if word.isdigit() else word]
         for name in names:
             if name not in cases:
