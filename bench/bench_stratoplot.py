@@ -51,12 +51,14 @@ def measure_case(programs, name, limits, folder):
     load = os.getloadavg()[0]
     run = measure.Run([stratoplot, society], folder, limits)
     timed = measure.Run([phases, society], folder, limits)
-    own, library = phase_seconds(timed.stderr_path)
-    share = '%.2f%%' % (100 * own / (own + library)) if timed.status == 0 and own + library > 0 else '-'
+    phases_cells = ['-', '-', '-']
+    if timed.status == 0:
+        own, library = phase_seconds(timed.stderr_path)
+        phases_cells = ['%.3f' % own, '%.3f' % library, '%.2f%%' % (100 * own / (own + library))]
     with open(os.path.join(folder, society)) as f:
         individuals = int(f.readline())
     return [name, individuals, arcs(os.path.join(folder, society)), run.outcome(KNOWN_MESSAGES),
-            measure.seconds(run.wall), '%.1f' % run.peak_mib, '%.3f' % own, '%.3f' % library, share, '%.2f' % load]
+            measure.seconds(run.wall), '%.1f' % run.peak_mib, *phases_cells, '%.2f' % load]
 
 
 def main():
