@@ -25,6 +25,11 @@ void GLUI_Control::changed(bool relayout)
     glui_->changed(relayout);
 }
 
+void GLUI_Control::request_layout()
+{
+    glui_->layout_dirty_ = true;
+}
+
 void GLUI_Control::run_callback(bool live_var_changed)
 {
     if (live_var_changed)
@@ -142,15 +147,51 @@ void GLUI_Panel::sync_live()
         c->sync_live();
 }
 
-GLUI_StaticText::GLUI_StaticText(GLUI_Panel* parent, const char* name) : GLUI_Control(parent, name, -1, nullptr) {}
+GLUI_StaticText::GLUI_StaticText(GLUI_Panel* parent, const char* name) : GLUI_Control(parent, name, -1, nullptr)
+{
+    wrap();
+}
+
+void GLUI_StaticText::set_text(const char* text)
+{
+    name_ = text ? text : "";
+    wrap();
+    changed(true);
+}
+
+// Before the first placement the text is one line.
+void GLUI_StaticText::wrap()
+{
+    if (column_w_ < 0)
+        lines_.assign(1, TextLine{0, name_.size()});
+    else
+        lines_ = wrap_text(name_.data(), name_.size(), column_w_);
+}
 
 void GLUI_StaticText::measure()
 {
-    w_ = text_width(name_.data(), name_.size());
-    h_ = line_height;
+    w_ = 0;
+    h_ = line_height * static_cast<int>(lines_.size());
+}
+
+void GLUI_StaticText::place(int x, int y, int column_w)
+{
+    GLUI_Control::place(x, y, column_w);
+    w_ = column_w;
+    if (column_w == column_w_)
+        return;
+    column_w_ = column_w;
+    const std::size_t before = lines_.size();
+    wrap();
+    if (lines_.size() != before)
+        request_layout();  // its height changes what lies below it
 }
 
 void GLUI_StaticText::draw(Painter& p, bool) const
 {
-    p.text(x_, y_ + text_ascent, name_.data(), name_.size(), Tone::text);
+    int baseline = y_ + text_ascent;
+    for (const TextLine& line : lines_) {
+        p.text(x_, baseline, name_.data() + line.start, line.length, Tone::text);
+        baseline += line_height;
+    }
 }

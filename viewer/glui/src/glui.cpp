@@ -63,13 +63,14 @@ void GLUI::live_changed()
         post_redisplay(main_gfx_window_);
 }
 
+// A second round follows when a placement changes a height (a static text wrapped anew).
 void GLUI::layout()
 {
-    if (!layout_dirty_)
-        return;
-    layout_dirty_ = false;
-    root_->measure();
-    root_->place(0, 0, 0);
+    while (layout_dirty_) {
+        layout_dirty_ = false;
+        root_->measure();
+        root_->place(0, 0, 0);
+    }
 }
 
 int GLUI::natural_width()

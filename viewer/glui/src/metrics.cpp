@@ -1,5 +1,7 @@
 #include <GL/glui_parts.h>
 
+#include <algorithm>
+
 namespace glui_detail {
 
 namespace {
@@ -35,6 +37,36 @@ std::size_t chars_fitting(const char* s, std::size_t n, int width)
             break;
     }
     return i;
+}
+
+std::vector<TextLine> wrap_text(const char* s, std::size_t n, int width)
+{
+    std::vector<TextLine> lines;
+    std::size_t start = 0;
+    do {
+        std::size_t end = start + std::max<std::size_t>(1, chars_fitting(s + start, n - start, width));
+        if (end > n)
+            end = n;  // an empty text
+        if (end < n) {
+            // The blank that ends the line may stand just past the characters that fit.
+            std::size_t blank = end;
+            while (blank > start && s[blank] != ' ')
+                --blank;
+            std::size_t kept = blank;
+            while (kept > start && s[kept - 1] == ' ')
+                --kept;
+            if (kept > start)
+                end = blank;  // else no word fits whole: it is broken where the line ends
+        }
+        std::size_t stop = end;
+        while (stop > start && s[stop - 1] == ' ')
+            --stop;
+        lines.push_back({start, stop - start});
+        start = end;
+        while (start < n && s[start] == ' ')
+            ++start;
+    } while (start < n);
+    return lines;
 }
 
 void Painter::frame(int x, int y, int w, int h, Tone top_left, Tone bottom_right)

@@ -55,7 +55,7 @@ protected:
         edit_marriages = g.add_edittext_to_panel(text_panel, "Marriages", GLUI_EDITTEXT_TEXT, marriages, 8, record);
         edit_marriages->set_w(303);
         create = g.add_button_to_panel(g.add_panel("", GLUI_PANEL_EMBOSSED), "Create Rings", 17, record);
-        g.add_statictext("");
+        status = g.add_statictext("");
         kinds = g.add_listbox("cyclor:", &kind, -1);
         kinds->add_item(0, "1-ring");
         kinds->add_item(1, "2-ring");
@@ -103,11 +103,29 @@ protected:
     GLUI_EditText* edit_society;
     GLUI_EditText* edit_marriages;
     GLUI_Button* create;
+    GLUI_StaticText* status;
     GLUI_Button* load;
     GLUI_Button* quit;
     GLUI_Listbox* kinds;
     GLUI_Panel* list_panel;
     GLUI_List* list;
+};
+
+// Collects the texts that the panel draws, with their places.
+class text_painter : public glui_detail::Painter {
+public:
+    struct drawn {
+        int x, baseline;
+        std::string text;
+    };
+    void fill(int, int, int, int, glui_detail::Tone) override {}
+    void line(int, int, int, int, glui_detail::Tone) override {}
+    void text(int x, int baseline, const char* s, std::size_t n, glui_detail::Tone) override
+    {
+        if (n != 0)
+            texts.push_back({x, baseline, std::string(s, n)});
+    }
+    std::vector<drawn> texts;
 };
 
 }  // namespace
@@ -354,4 +372,43 @@ TEST_F(ViewerPanel, ButtonClickEndsTheEditingFirst)
     EXPECT_EQ(calls[1].id, 5);
     EXPECT_EQ(calls[1].society, "s");
     EXPECT_FALSE(g.has_key_focus());
+}
+
+TEST_F(ViewerPanel, StatusTextWrapsInItsColumnAndMovesTheControlsBelow)
+{
+    const int width = g.natural_width();
+    const int kinds_top = kinds->top();
+    const int column = status->width();
+    EXPECT_EQ(status->height(), glui_detail::line_height);
+    // The column is the edit boxes' 303 pixels and their panel's padding.
+    ASSERT_EQ(column, 315);
+    std::string text;
+    for (int i = 0; i < 35; ++i)
+        text += "word" + std::to_string(i % 10) + " ";
+    status->set_text(text.c_str());
+    EXPECT_EQ(status->get_text(), text);
+    EXPECT_EQ(g.natural_width(), width);
+    EXPECT_EQ(status->height(), 5 * glui_detail::line_height);
+    EXPECT_EQ(kinds->top(), kinds_top + 4 * glui_detail::line_height);
+
+    text_painter p;
+    g.draw(p);
+    std::vector<std::string> lines;
+    for (const text_painter::drawn& d : p.texts)
+        if (d.text.rfind("word", 0) == 0) {
+            EXPECT_EQ(d.x, status->left());
+            EXPECT_EQ(d.baseline, status->top() + glui_detail::text_ascent
+                                      + static_cast<int>(lines.size()) * glui_detail::line_height);
+            EXPECT_LE(glui_detail::text_width(d.text.data(), d.text.size()), column);
+            lines.push_back(d.text);
+        }
+    // 315 pixels hold 45 characters: seven words and their blanks, the last blank dropped.
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "word0 word1 word2 word3 word4 word5 word6");
+    EXPECT_EQ(lines[4], "word8 word9 word0 word1 word2 word3 word4");
+
+    status->set_text("done");
+    g.natural_width();
+    EXPECT_EQ(status->height(), glui_detail::line_height);
+    EXPECT_EQ(kinds->top(), kinds_top);
 }

@@ -30,6 +30,10 @@
 //   variable (an edit box whose editing ends with a changed text, a listbox
 //   pick), the window named by set_main_gfx_window is redrawn; buttons and
 //   lists have no live variable and leave the redrawing to their callbacks.
+// - Static texts take the width of their column and never widen the panel.
+//   A text wider than its column is wrapped onto further lines, at the blank
+//   where a line ends (a word wider than the column is broken where the line
+//   ends); the controls below it move down.
 // - Lists: a click on a line makes it the current line and then calls the
 //   callback. The scroll bar scrolls by a line (arrows), by a page (track)
 //   or by dragging its thumb; the mouse wheel scrolls too.
@@ -76,6 +80,7 @@ protected:
     GLUI_Control(GLUI_Panel* parent, const char* name, int id, GLUI_CB cb);
 
     void changed(bool relayout = false);  // redraw, and lay out again if asked
+    void request_layout();                // lay out again before the layout ends
     // Callback with the id; a changed live variable also has the main window redrawn.
     void run_callback(bool live_var_changed = false);
     void release_focus();
@@ -181,10 +186,17 @@ private:
 class GLUI_StaticText : public GLUI_Control {
 public:
     GLUI_StaticText(GLUI_Panel* parent, const char* name);
+    void set_text(const char* text);
+    const std::string& get_text() const { return name_; }
 
 private:
     void measure() override;
+    void place(int x, int y, int column_w) override;
     void draw(glui_detail::Painter& p, bool focused) const override;
+    void wrap();
+
+    int column_w_ = -1;  // width of the last placement; -1 before the first
+    std::vector<glui_detail::TextLine> lines_;
 };
 
 class GLUI_Listbox : public GLUI_Control {

@@ -19,6 +19,16 @@ int text_width(const char* s, std::size_t n);
 // Number of leading characters of s[0..n) that fit into `width` pixels.
 std::size_t chars_fitting(const char* s, std::size_t n, int width);
 
+// One line of a wrapped text: `length` characters from `start`.
+struct TextLine {
+    std::size_t start;
+    std::size_t length;
+};
+// Breaks s[0..n) into lines of at most `width` pixels. A line ends at the last blank that lets it
+// fit (blanks around the break are dropped); a word wider than a line is broken after the
+// characters that fit, at least one. An empty text is one empty line.
+std::vector<TextLine> wrap_text(const char* s, std::size_t n, int width);
+
 constexpr int fixed_char_width = 7;
 constexpr int line_height = 15;  // one text line of the panel font
 constexpr int text_ascent = 11;  // baseline below the top of a text line
