@@ -3,13 +3,15 @@
 set(VISTALOOM_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Logic of the viewer that needs no display: shared state, ring texts and list lines,
-# file names, ring kinds, the program launcher and the file part of a Load.
+# file names, ring kinds, the program launcher with its output relay, and the file part of a Load.
 add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/viewer_state.cpp
   ${VISTALOOM_DIR}/src/ring_texts.cpp
   ${VISTALOOM_DIR}/src/ring_list.cpp
   ${VISTALOOM_DIR}/src/load_names.cpp
   ${VISTALOOM_DIR}/src/ring_kind.cpp
+  ${VISTALOOM_DIR}/src/ring_finder_output.cpp
+  ${VISTALOOM_DIR}/src/output_relay.cpp
   ${VISTALOOM_DIR}/src/launcher.cpp
   ${VISTALOOM_DIR}/src/load_files.cpp)
 target_include_directories(vistaloom_core PUBLIC ${VISTALOOM_DIR}/include)

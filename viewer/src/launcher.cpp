@@ -49,13 +49,18 @@ void report(const std::string& program, int error)
 
 }  // namespace
 
-bool run_program(const std::string& program, const std::vector<std::string>& args)
+program_end run_program(const std::string& program, const std::vector<std::string>& args, const output_watch& watch)
 {
     std::fflush(stdout);
     const std::string path = find_program(program);
     if (path.empty()) {
         report(program, ENOENT);
-        return false;
+        return {};
+    }
+    output_relay relay;
+    if (watch && !relay.open()) {
+        report(program, errno);
+        return {};
     }
 
     std::vector<char*> argv;
@@ -68,7 +73,7 @@ bool run_program(const std::string& program, const std::vector<std::string>& arg
     int status_pipe[2];
     if (pipe2(status_pipe, O_CLOEXEC) != 0) {
         report(program, errno);
-        return false;
+        return {};
     }
     const pid_t pid = fork();
     if (pid < 0) {
@@ -76,10 +81,12 @@ bool run_program(const std::string& program, const std::vector<std::string>& arg
         close(status_pipe[0]);
         close(status_pipe[1]);
         report(program, error);
-        return false;
+        return {};
     }
     if (pid == 0) {
         close(status_pipe[0]);
+        if (watch)
+            dup2(relay.child_end(), STDOUT_FILENO);
         execv(path.c_str(), argv.data());
         const int error = errno;
         ssize_t written = write(status_pipe[1], &error, sizeof error);
@@ -87,25 +94,34 @@ bool run_program(const std::string& program, const std::vector<std::string>& arg
         _exit(127);
     }
     close(status_pipe[1]);
+    relay.close_child_end();
     int exec_error = 0;
     ssize_t got;
     do
         got = read(status_pipe[0], &exec_error, sizeof exec_error);
     while (got < 0 && errno == EINTR);
     close(status_pipe[0]);
+    if (watch)
+        relay.copy(watch);
 
-    int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    program_end end;
+    while (waitpid(pid, &end.wait_status, 0) < 0 && errno == EINTR) {
     }
     if (got == static_cast<ssize_t>(sizeof exec_error)) {
         report(program, exec_error);
-        return false;
+        return {};
     }
-    return true;
+    end.started = true;
+    return end;
 }
 
-void run_layout_and_rings(const char* society, const char* marriages)
+create_rings_run run_layout_and_rings(const char* society, const char* marriages)
 {
-    run_program("stratoplot", {society});
-    run_program("cyclor", {society, marriages});
+    create_rings_run run;
+    run.layout = run_program("stratoplot", {society});
+    ring_finder_output output;
+    run.rings = run_program("cyclor", {society, marriages},
+                            [&output](const char* bytes, std::size_t n) { output.feed(bytes, n); });
+    run.stop = output.stop();
+    return run;
 }

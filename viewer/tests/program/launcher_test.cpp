@@ -1,17 +1,87 @@
 // Starting the layout builder and the ring finder as child processes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
+#include <vector>
 
 #include "fixtures.h"
 #include "launcher.h"
 
 namespace {
+
+const char* const cycle_report = "A cycle has been found!!! It is not allowed. Please remove it.\n7 <- 7\n";
+
+// Makes `target` the file behind descriptor `fd` until the end of the scope.
+class scoped_redirect {
+public:
+    scoped_redirect(int fd, int target) : fd_(fd), saved_(dup(fd))
+    {
+        std::fflush(stdout);
+        dup2(target, fd);
+    }
+    ~scoped_redirect()
+    {
+        std::fflush(stdout);
+        dup2(saved_, fd_);
+        close(saved_);
+    }
+    scoped_redirect(const scoped_redirect&) = delete;
+    scoped_redirect& operator=(const scoped_redirect&) = delete;
+
+private:
+    int fd_;
+    int saved_;
+};
+
+// Reads from `fd` until the text ends with `end`, the writers are gone, or nothing came for 60 s
+// (a copy held back until the child ends would otherwise wait for ever).
+std::string read_until(int fd, const std::string& end)
+{
+    std::string text;
+    char buffer[4096];
+    pollfd p{fd, POLLIN, 0};
+    while ((text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0)
+           && poll(&p, 1, 60000) == 1) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+std::string described(const program_end& end)
+{
+    if (!end.started)
+        return "not started";
+    if (WIFSIGNALED(end.wait_status))
+        return "signal " + std::to_string(WTERMSIG(end.wait_status));
+    return "exit " + std::to_string(WEXITSTATUS(end.wait_status));
+}
+
+// Everything the watch saw, and the ring finder's stop in it.
+struct watched {
+    std::string bytes;
+    ring_finder_output output;
+    output_watch watch()
+    {
+        return [this](const char* b, std::size_t n) {
+            bytes.append(b, n);
+            output.feed(b, n);
+        };
+    }
+};
 
 // Runs each test in a fresh working folder holding the stand-ins, with PATH set to its `bin`.
 class launcher_test : public ::testing::Test {
@@ -65,7 +135,7 @@ TEST_F(launcher_test, a_program_that_cannot_start_is_reported_and_the_next_one_r
 TEST_F(launcher_test, no_command_interpreter_runs_a_file_without_interpreter_line)
 {
     program("stratoplot", "touch ran-by-a-shell\n");
-    EXPECT_EQ(captured_stdout([] { EXPECT_FALSE(run_program("stratoplot", {"s"})); }),
+    EXPECT_EQ(captured_stdout([] { EXPECT_FALSE(run_program("stratoplot", {"s"}).started); }),
               "Error: cannot start stratoplot: Exec format error\n");
     EXPECT_NE(access("ran-by-a-shell", F_OK), 0);
 }
@@ -75,8 +145,143 @@ TEST_F(launcher_test, output_written_before_the_child_comes_first)
     program("stratoplot", "#!/bin/sh\nprintf 'child'\n");
     EXPECT_EQ(captured_stdout([] {
                   std::printf("viewer ");
-                  EXPECT_TRUE(run_program("stratoplot", {}));
+                  EXPECT_TRUE(run_program("stratoplot", {}).started);
                   std::printf(" again");
               }),
               "viewer child again");
+}
+
+TEST_F(launcher_test, create_rings_reports_how_each_program_ended_and_why_the_ring_finder_stopped)
+{
+    struct run_case {
+        const char* stratoplot;  // the stand-ins' scripts after the interpreter line; null: none
+        const char* cyclor;
+        const char* layout_end;
+        const char* rings_end;
+        ring_finder_stop stop;
+    };
+    const run_case cases[] = {
+        {"exit 0", "exit 0", "exit 0", "exit 0", ring_finder_stop::none},
+        {"exit 1", "printf 'Creating A1C1 files.\\n'; exit 1", "exit 1", "exit 1", ring_finder_stop::none},
+        {"kill -TERM $$", "printf 'Creating A1C1 files.\\nAumente a constante max_paths_by_vertex_pair.\\n'; exit 1",
+         "signal 15", "exit 1", ring_finder_stop::path_limit},
+        {nullptr, "printf 'A cycle has been found!!! It is not allowed. Please remove it.\\n7 <- 7\\n'; exit 1",
+         "not started", "exit 1", ring_finder_stop::cycle},
+        // The message on standard error is not the ring finder's stop.
+        {"exit 0", "printf 'Aumente a constante max_paths_by_vertex_pair.\\n' >&2; exit 3", "exit 0", "exit 3",
+         ring_finder_stop::none},
+    };
+    for (const run_case& c : cases) {
+        SCOPED_TRACE(c.cyclor);
+        std::remove("bin/stratoplot");
+        if (c.stratoplot != nullptr)
+            program("bin/stratoplot", std::string("#!/bin/sh\n") + c.stratoplot + "\n");
+        program("bin/cyclor", std::string("#!/bin/sh\n") + c.cyclor + "\n");
+        create_rings_run run;
+        captured_stdout([&] { run = run_layout_and_rings("s", "m"); });
+        EXPECT_EQ(described(run.layout), c.layout_end);
+        EXPECT_EQ(described(run.rings), c.rings_end);
+        EXPECT_EQ(run.stop, c.stop);
+    }
+}
+
+TEST(ring_finder_output, knows_each_stop_message_as_a_whole_line_in_any_pieces)
+{
+    struct output_case {
+        std::string text;
+        ring_finder_stop stop;
+    };
+    const std::string limit = "Aumente a constante max_paths_by_vertex_pair.\n";
+    const std::string cycle = "A cycle has been found!!! It is not allowed. Please remove it.\n";
+    const output_case cases[] = {
+        {"", ring_finder_stop::none},
+        {"Creating A1C1 files.\n" + limit, ring_finder_stop::path_limit},
+        {cycle + "30 <- 20 <- 10 <- 30\nPress Enter to continue . . .", ring_finder_stop::cycle},
+        {"x" + limit, ring_finder_stop::none},
+        {limit.substr(0, limit.size() - 1) + " and more\n", ring_finder_stop::none},
+        {std::string(5000, 'a') + limit.substr(0, limit.size() - 1) + "\n", ring_finder_stop::none},
+        {limit.substr(0, limit.size() - 1), ring_finder_stop::none},  // the line never ends
+        {std::string(100, '\n') + std::string(300, 'b') + "\n" + limit + "FINISHED\n", ring_finder_stop::path_limit},
+    };
+    for (const output_case& c : cases)
+        for (std::size_t piece : {c.text.size() + 1, std::size_t{1}, std::size_t{7}}) {
+            ring_finder_output output;
+            for (std::size_t i = 0; i < c.text.size(); i += piece)
+                output.feed(c.text.data() + i, std::min(piece, c.text.size() - i));
+            EXPECT_EQ(output.stop(), c.stop) << c.text.substr(0, 80) << " in pieces of " << piece;
+        }
+}
+
+TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whole)
+{
+    program("cyclor",
+            "#!/bin/sh\nPATH=/usr/bin:/bin\nyes 0123456789 | head -n 300000\nprintf 'Aumente a constante "
+            "max_paths_by_vertex_pair.\\n'\n"
+            "printf 'to the error stream' >&2\nexit 1\n");
+    std::string expected;
+    for (int i = 0; i < 300000; ++i)
+        expected += "0123456789\n";
+    expected += "Aumente a constante max_paths_by_vertex_pair.\n";
+    watched seen;
+    program_end end;
+    testing::internal::CaptureStderr();
+    const std::string console = captured_stdout([&] { end = run_program("cyclor", {"s", "m"}, seen.watch()); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "to the error stream");
+    EXPECT_TRUE(end.started);
+    EXPECT_TRUE(console == expected) << console.size() << " bytes instead of " << expected.size();
+    EXPECT_TRUE(seen.bytes == expected);
+    EXPECT_EQ(seen.output.stop(), ring_finder_stop::path_limit);
+}
+
+TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits_for_enter)
+{
+    program("cyclor", std::string("#!/bin/sh\nprintf '") + cycle_report
+                          + "Press Enter to continue . . .'\nread answer\nprintf '%s.\\n' \"$answer\"\nexit 1\n");
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    watched seen;
+    program_end end;
+    std::string before_enter;
+    {
+        scoped_redirect in(STDIN_FILENO, input[0]);
+        scoped_redirect out(STDOUT_FILENO, output[1]);
+        std::thread viewer([&] { end = run_program("cyclor", {}, seen.watch()); });
+        before_enter = read_until(output[0], "Press Enter to continue . . .");
+        EXPECT_EQ(write(input[1], "yes\n", 4), 4);
+        viewer.join();
+    }
+    close(output[1]);
+    close(input[1]);
+    EXPECT_EQ(before_enter, std::string(cycle_report) + "Press Enter to continue . . .");
+    EXPECT_EQ(read_until(output[0], "\n"), "yes.\n");
+    close(output[0]);
+    close(input[0]);
+    EXPECT_EQ(seen.output.stop(), ring_finder_stop::cycle);
+    EXPECT_TRUE(WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 1);
+}
+
+TEST_F(launcher_test, on_a_terminal_the_child_writes_to_a_terminal_and_its_bytes_pass_unchanged)
+{
+    program("cyclor",
+            "#!/bin/sh\nif [ -t 1 ]; then printf 'terminal\\r\\n\\tline\\n'; else printf 'no terminal\\n'; fi\n");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    termios mode;
+    ASSERT_EQ(tcgetattr(terminal, &mode), 0);
+    cfmakeraw(&mode);
+    ASSERT_EQ(tcsetattr(terminal, TCSANOW, &mode), 0);
+    watched seen;
+    {
+        scoped_redirect out(STDOUT_FILENO, terminal);
+        run_program("cyclor", {}, seen.watch());
+    }
+    close(terminal);
+    EXPECT_EQ(read_until(master, "line\n"), "terminal\r\n\tline\n");
+    EXPECT_EQ(seen.bytes, "terminal\r\n\tline\n");
+    close(master);
 }
