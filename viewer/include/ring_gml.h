@@ -46,9 +46,13 @@ public:
     // file read against an empty drawing yields all its rings with every
     // member -1. A caller that needs every member (the A1C1 ring list needs
     // u, v and s1 when a drawing is loaded) checks the fields for -1 itself.
-    std::vector<ring_gml*>* read_A1C1(std::string file_name, graph_gml* G);
-    std::vector<ring_gml*>* read_A2C2(std::string file_name, graph_gml* G);
-    std::vector<ring_gml*>* read_A3C3(std::string file_name, graph_gml* G);
+    //
+    // `damaged`, when given, is set to true when the file was opened but is
+    // not whole: it lacks its header word, or a ring is cut off or
+    // malformed; else to false.
+    std::vector<ring_gml*>* read_A1C1(std::string file_name, graph_gml* G, bool* damaged = nullptr);
+    std::vector<ring_gml*>* read_A2C2(std::string file_name, graph_gml* G, bool* damaged = nullptr);
+    std::vector<ring_gml*>* read_A3C3(std::string file_name, graph_gml* G, bool* damaged = nullptr);
 
     // Empties the walk; the other fields keep their values.
     void clear_gml();

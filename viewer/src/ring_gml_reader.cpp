@@ -66,14 +66,19 @@ bool read_ring(word_reader& words, node_lookup& position, int chains, ring_gml& 
     return true;
 }
 
-std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, int chains)
+std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* G, int chains, bool& damaged)
 {
+    damaged = false;
     word_reader words;
     if (!words.open(file_name.c_str())) {
         std::printf("Error: open file %s\n", file_name.c_str());
         return nullptr;
     }
-    if (!words.skip(1) || words.at_end())  // the header word
+    if (!words.skip(1)) {  // the header word
+        damaged = true;
+        return nullptr;
+    }
+    if (words.at_end())
         return nullptr;
 
     auto rings = std::make_unique<std::vector<ring_gml*>>();
@@ -84,6 +89,7 @@ std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, i
         ring->path = walk.get();
         if (!read_ring(words, position, chains, *ring)) {
             std::printf("Error reading %s: ring %zu is cut off or malformed\n", file_name.c_str(), rings->size() + 1);
+            damaged = true;
             break;
         }
         walk.release();
@@ -94,19 +100,26 @@ std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, i
     return rings.release();
 }
 
+// The caller's flag, or a place of its own for a caller that does not ask.
+std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, int chains, bool* damaged)
+{
+    bool unasked;
+    return read_ring_file(file_name, G, chains, damaged != nullptr ? *damaged : unasked);
+}
+
 }  // namespace
 
-std::vector<ring_gml*>* ring_gml::read_A1C1(std::string file_name, graph_gml* G)
+std::vector<ring_gml*>* ring_gml::read_A1C1(std::string file_name, graph_gml* G, bool* damaged)
 {
-    return read_rings(file_name, G, 1);
+    return read_rings(file_name, G, 1, damaged);
 }
 
-std::vector<ring_gml*>* ring_gml::read_A2C2(std::string file_name, graph_gml* G)
+std::vector<ring_gml*>* ring_gml::read_A2C2(std::string file_name, graph_gml* G, bool* damaged)
 {
-    return read_rings(file_name, G, 2);
+    return read_rings(file_name, G, 2, damaged);
 }
 
-std::vector<ring_gml*>* ring_gml::read_A3C3(std::string file_name, graph_gml* G)
+std::vector<ring_gml*>* ring_gml::read_A3C3(std::string file_name, graph_gml* G, bool* damaged)
 {
-    return read_rings(file_name, G, 3);
+    return read_rings(file_name, G, 3, damaged);
 }

@@ -19,13 +19,13 @@ using ring_list = std::unique_ptr<std::vector<ring_gml*>, decltype(&delete_rings
 enum class kind { A1C1, A2C2, A3C3 };
 
 // Reads a ring vis file against G; `printed` receives what the reader wrote.
-ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string& printed)
+ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string& printed, bool* damaged = nullptr)
 {
     ring_gml R;
     CaptureStdout();
-    std::vector<ring_gml*>* rings = k == kind::A1C1   ? R.read_A1C1(name, &G)
-                                    : k == kind::A2C2 ? R.read_A2C2(name, &G)
-                                                      : R.read_A3C3(name, &G);
+    std::vector<ring_gml*>* rings = k == kind::A1C1   ? R.read_A1C1(name, &G, damaged)
+                                    : k == kind::A2C2 ? R.read_A2C2(name, &G, damaged)
+                                                      : R.read_A3C3(name, &G, damaged);
     printed = GetCapturedStdout();
     return ring_list(rings, &delete_rings);
 }
@@ -74,8 +74,10 @@ const char* const worked_example =
 
 TEST_F(RingReader, WorkedExampleAgainstItsDrawing)
 {
-    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed);
+    bool damaged = true;
+    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed, &damaged);
     EXPECT_EQ(printed, "");
+    EXPECT_FALSE(damaged);
     ASSERT_NE(rings, nullptr);
     ASSERT_EQ(rings->size(), 2u);
     expect_ring(*(*rings)[0], {{4, 5, -1, -1, -1, -1}, 4, 5, 0, -1, -1, -1, -1, -1, -1, {4, 2, 0, 3, 5}});
@@ -107,13 +109,21 @@ TEST_F(RingReader, TwoAndThreeChains)
 
 TEST_F(RingReader, NoRingGivesNull)
 {
-    for (const char* text : {"A1C1\n", "", "A1C1", "\n\n"}) {
-        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(text), family, printed), nullptr) << text;
+    struct Case {
+        const char* text;
+        bool damaged;  // a ring file without its header word
+    };
+    for (const Case& c : {Case{"A1C1\n", false}, Case{"", true}, Case{"A1C1", false}, Case{"\n\n", true}}) {
+        bool damaged = !c.damaged;
+        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(c.text), family, printed, &damaged), nullptr) << c.text;
         EXPECT_EQ(printed, "");
+        EXPECT_EQ(damaged, c.damaged) << c.text;
     }
     std::string missing = testing::TempDir() + "no-such-rings.txt";
-    EXPECT_EQ(read_rings(kind::A2C2, missing, family, printed), nullptr);
+    bool damaged = true;
+    EXPECT_EQ(read_rings(kind::A2C2, missing, family, printed, &damaged), nullptr);
     EXPECT_EQ(printed, "Error: open file " + missing + "\n");
+    EXPECT_FALSE(damaged);
 }
 
 TEST_F(RingReader, EmptyDrawingGivesEveryRingWithEveryMemberMissing)
@@ -170,9 +180,11 @@ TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string name = scratch_file(c.text);
-        ring_list rings = read_rings(kind::A1C1, name, family, printed);
+        bool damaged = false;
+        ring_list rings = read_rings(kind::A1C1, name, family, printed, &damaged);
         EXPECT_EQ(printed, "Error reading " + name + ": ring " + std::to_string(c.rings_kept + 1)
                                + " is cut off or malformed\n");
+        EXPECT_TRUE(damaged);
         if (c.rings_kept == 0) {
             EXPECT_EQ(rings, nullptr);
             continue;
