@@ -3,7 +3,8 @@
 set(VISTALOOM_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Logic of the viewer that needs no display: shared state, ring texts and list lines,
-# file names, ring kinds, the program launcher with its output relay, and the file part of a Load.
+# file names, ring kinds, the program launcher with its output relay, the file part of a Load
+# and the texts of the status line.
 add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/viewer_state.cpp
   ${VISTALOOM_DIR}/src/ring_texts.cpp
@@ -13,7 +14,8 @@ add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/ring_finder_output.cpp
   ${VISTALOOM_DIR}/src/output_relay.cpp
   ${VISTALOOM_DIR}/src/launcher.cpp
-  ${VISTALOOM_DIR}/src/load_files.cpp)
+  ${VISTALOOM_DIR}/src/load_files.cpp
+  ${VISTALOOM_DIR}/src/status_texts.cpp)
 target_include_directories(vistaloom_core PUBLIC ${VISTALOOM_DIR}/include)
 target_link_libraries(vistaloom_core PUBLIC viewer_models)
 

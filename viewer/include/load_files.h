@@ -1,12 +1,28 @@
 // The file part of a Load: the drawing GML file into G_draw, one ring vis file into VR_draw.
 #pragma once
 
-enum class load_result {
-    no_ring_file,  // the ring vis file cannot be opened: the Load ends here
-    done,          // G_draw and VR_draw hold what was read (either may be empty)
+enum class drawing_file {
+    read,
+    missing,  // it cannot be opened: the rings are read against an empty drawing
+    damaged,  // rejected: the Load ends here, with neither drawing nor rings
+};
+
+enum class ring_file {
+    not_read,         // the drawing was damaged
+    missing,          // it cannot be opened: the Load ends here
+    read,             // every ring it holds is in VR_draw, which is null when it holds none
+    damaged,          // VR_draw holds the whole rings before the damage, or is null
+    outside_drawing,  // an A1C1 ring whose chain is missing from the drawing: nothing is kept
+};
+
+// What a Load found.
+struct load_report {
+    drawing_file drawing = drawing_file::read;
+    ring_file rings = ring_file::not_read;
+    int ring_count = 0;  // rings in VR_draw
 };
 
 // Empties G_draw and reads `graph_name` into it, discards the rings of VR_draw, then reads
 // `rings_name` with the reader of its kind (sets axcx). A drawing that is rejected, or an A1C1
 // ring whose chain is missing from a loaded drawing, abandons the Load: empty drawing, no rings.
-load_result load_files(char* graph_name, const char* rings_name);
+load_report load_files(char* graph_name, const char* rings_name);

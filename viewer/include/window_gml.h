@@ -33,6 +33,8 @@ extern GLUI_Panel* panelText;
 extern GLUI_EditText* edit_graph;
 extern GLUI_EditText* edit_rings;
 extern GLUI_Panel* panelButton;
+// The static text under the "Create Rings" button: how the last "Create Rings" or Load went.
+extern GLUI_StaticText* status_line;
 extern char string_list[3][20];
 extern GLUI_Panel* panel;
 extern GLUI_List* list;

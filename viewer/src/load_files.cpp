@@ -15,16 +15,16 @@ void empty_drawing()
     G_draw.num_nodes = 0;
 }
 
-std::vector<ring_gml*>* read_rings(int kind, const char* rings_name)
+std::vector<ring_gml*>* read_rings(int kind, const char* rings_name, bool& damaged)
 {
     ring_gml R;
     switch (kind) {
         case 2:
-            return R.read_A2C2(rings_name, &G_draw);
+            return R.read_A2C2(rings_name, &G_draw, &damaged);
         case 3:
-            return R.read_A3C3(rings_name, &G_draw);
+            return R.read_A3C3(rings_name, &G_draw, &damaged);
         default: {
-            std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw);
+            std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw, &damaged);
             if (rings == nullptr)
                 std::printf("null\n");
             return rings;
@@ -45,26 +45,35 @@ bool a1c1_rings_in_drawing()
 
 }  // namespace
 
-load_result load_files(char* graph_name, const char* rings_name)
+load_report load_files(char* graph_name, const char* rings_name)
 {
+    load_report report;
     empty_drawing();
     const bool drawing_read = G_draw.read_gml(graph_name);
     discard_rings();
     if (!drawing_read) {
         empty_drawing();
         axcx = 0;
-        return load_result::done;
+        report.drawing = drawing_file::damaged;
+        return report;
     }
+    if (G_draw.num_nodes == 0)
+        report.drawing = drawing_file::missing;
     axcx = which_ring(rings_name);
     if (axcx == 0) {
         std::printf("Error axcx == 0\n");
-        return load_result::no_ring_file;
+        report.rings = ring_file::missing;
+        return report;
     }
-    VR_draw = read_rings(axcx, rings_name);
+    bool damaged = false;
+    VR_draw = read_rings(axcx, rings_name, damaged);
+    report.rings = damaged ? ring_file::damaged : ring_file::read;
     if (VR_draw != nullptr && axcx == 1 && !a1c1_rings_in_drawing()) {
         std::printf("Erro no create_glui_A1C1\n.");
         empty_drawing();
         discard_rings();
+        report.rings = ring_file::outside_drawing;
     }
-    return load_result::done;
+    report.ring_count = VR_draw != nullptr ? static_cast<int>(VR_draw->size()) : 0;
+    return report;
 }

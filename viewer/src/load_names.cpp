@@ -13,7 +13,7 @@ const char* const rings_prefixes[] = {"a1c1-vis-", "a2c2-vis-", "a3c3-vis-"};
 
 bool load_names(const char* society, int curr_string, char* graph_name, char* rings_name, size_t size)
 {
-    const char* rings_prefix = rings_prefixes[(curr_string >= 1 && curr_string <= 2) ? curr_string : 0];
+    const char* rings_prefix = rings_prefixes[chosen_kind(curr_string) - 1];
     const std::string graph = std::string(graph_prefix) + society;
     const std::string rings = std::string(rings_prefix) + society;
     if (graph.size() >= size || rings.size() >= size) {
@@ -23,4 +23,9 @@ bool load_names(const char* society, int curr_string, char* graph_name, char* ri
     std::memcpy(graph_name, graph.c_str(), graph.size() + 1);
     std::memcpy(rings_name, rings.c_str(), rings.size() + 1);
     return true;
+}
+
+int chosen_kind(int curr_string)
+{
+    return (curr_string >= 1 && curr_string <= 2) ? curr_string + 1 : 1;
 }

@@ -5,6 +5,7 @@
 #include "load_names.h"
 #include "navigation.h"
 #include "ring_list.h"
+#include "status_texts.h"
 #include "window_gml.h"
 
 GLUI* glui = nullptr;
@@ -12,6 +13,7 @@ GLUI_Panel* panelText = nullptr;
 GLUI_EditText* edit_graph = nullptr;
 GLUI_EditText* edit_rings = nullptr;
 GLUI_Panel* panelButton = nullptr;
+GLUI_StaticText* status_line = nullptr;
 char string_list[3][20];
 GLUI_Panel* panel = nullptr;
 GLUI_List* list = nullptr;
@@ -33,24 +35,33 @@ int fill_ring_list(int kind)
     return rings;
 }
 
+void show_status(const std::string& text)
+{
+    status_line->set_text(text.c_str());
+}
+
 void create_rings()
 {
     glui->sync_live();
     reset_view();
-    run_layout_and_rings(path_society, path_marriages);
+    show_status(create_rings_status(run_layout_and_rings(path_society, path_marriages)));
 }
 
 void load()
 {
     glui->sync_live();
-    if (!load_names(path_society, curr_string, path_graph, path_rings, NAME_SIZE))
+    if (!load_names(path_society, curr_string, path_graph, path_rings, NAME_SIZE)) {
+        show_status(society_name_too_long_status());
         return;
+    }
     reset_view();
     if (VR_draw != nullptr) {
         list->delete_all();
         size_list = 0;
     }
-    if (load_files(path_graph, path_rings) == load_result::no_ring_file)
+    const load_report report = load_files(path_graph, path_rings);
+    show_status(load_status(report, axcx != 0 ? axcx : chosen_kind(curr_string)));
+    if (report.rings == ring_file::missing)
         return;
     if (VR_draw != nullptr) {
         switch (axcx) {

@@ -31,7 +31,7 @@ void build_control_panel()
 
     panelButton = glui->add_panel("", GLUI_PANEL_EMBOSSED);
     glui->add_button_to_panel(panelButton, "Create Rings", ID_CREATE_RINGS, control_cb);
-    glui->add_statictext("");
+    status_line = glui->add_statictext("");
 
     curr_string = 0;
     std::strcpy(string_list[0], "1-ring");

@@ -17,16 +17,22 @@ const char* const example_a1c1 =
 
 class load_files_test : public viewer_test {
 protected:
-    // Runs a Load of the two named files of the folder and returns what it printed.
-    std::string load(const std::string& graph, const std::string& rings, load_result expected = load_result::done)
+    // Runs a Load of the two named files of the folder and returns what it printed; `report`
+    // receives what the Load found.
+    std::string load(const std::string& graph, const std::string& rings)
     {
         std::string graph_name = dir.file(graph);
-        load_result result;
-        const std::string out =
-            captured_stdout([&] { result = load_files(graph_name.data(), dir.file(rings).c_str()); });
-        EXPECT_EQ(result, expected);
-        return out;
+        return captured_stdout([&] { report = load_files(graph_name.data(), dir.file(rings).c_str()); });
     }
+
+    void expect_report(drawing_file drawing, ring_file rings, int ring_count)
+    {
+        EXPECT_EQ(report.drawing, drawing);
+        EXPECT_EQ(report.rings, rings);
+        EXPECT_EQ(report.ring_count, ring_count);
+    }
+
+    load_report report;
 
     void write_example_drawing() { dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges())); }
 };
@@ -43,6 +49,7 @@ TEST_F(load_files_test, worked_example_gives_two_rings_over_the_drawing)
     write_example_drawing();
     dir.write("a1c1-vis-s", example_a1c1);
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
+    expect_report(drawing_file::read, ring_file::read, 2);
     EXPECT_EQ(G_draw.num_nodes, 6);
     EXPECT_EQ(axcx, 1);
     ASSERT_NE(VR_draw, nullptr);
@@ -64,14 +71,32 @@ TEST_F(load_files_test, the_header_word_decides_the_kind)
 TEST_F(load_files_test, messages_of_a_missing_or_empty_ring_file)
 {
     write_example_drawing();
-    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s", load_result::no_ring_file), "Error axcx == 0\n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "Error axcx == 0\n");
+    expect_report(drawing_file::read, ring_file::missing, 0);
     EXPECT_EQ(axcx, 0);
     EXPECT_EQ(G_draw.num_nodes, 6);
     dir.write("a1c1-vis-s", "A1C1\n");
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "null\n");
+    expect_report(drawing_file::read, ring_file::read, 0);
     dir.write("a2c2-vis-s", "A2C2\n");
     EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "");
+    expect_report(drawing_file::read, ring_file::read, 0);
     EXPECT_EQ(VR_draw, nullptr);
+    // Empty: not even the header word.
+    dir.write("a2c2-vis-s", "");
+    EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "null\n");
+    expect_report(drawing_file::read, ring_file::damaged, 0);
+}
+
+TEST_F(load_files_test, a_damaged_ring_file_keeps_the_rings_before_the_damage)
+{
+    write_example_drawing();
+    dir.write("a1c1-vis-s", std::string(example_a1c1) + "5 - 6\ns1 1 u 5\n");
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"),
+              "Error reading " + dir.file("a1c1-vis-s") + ": ring 3 is cut off or malformed\n");
+    expect_report(drawing_file::read, ring_file::damaged, 2);
+    ASSERT_NE(VR_draw, nullptr);
+    EXPECT_EQ(VR_draw->size(), 2u);
 }
 
 TEST_F(load_files_test, rings_read_without_a_drawing_have_every_member_missing)
@@ -79,6 +104,7 @@ TEST_F(load_files_test, rings_read_without_a_drawing_have_every_member_missing)
     dir.write("a1c1-vis-s", example_a1c1);
     const std::string out = load("qxv-gml-s", "a1c1-vis-s");
     EXPECT_EQ(out, "Error opening " + dir.file("qxv-gml-s") + "\n");
+    expect_report(drawing_file::missing, ring_file::read, 2);
     EXPECT_EQ(G_draw.num_nodes, 0);
     ASSERT_NE(VR_draw, nullptr);
     EXPECT_EQ(walk_of(1), (std::vector<int>(5, -1)));
@@ -96,6 +122,7 @@ TEST_F(load_files_test, a_rejected_drawing_abandons_the_load_and_drops_earlier_r
         edges[0].points.push_back({100.0, 20.0 + p});
     dir.write("qxv-gml-s", drawing_gml(example_nodes(), edges));
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "Error: const MAX_POINTS_EDGES isn't enought.\n");
+    expect_report(drawing_file::damaged, ring_file::not_read, 0);
     EXPECT_EQ(G_draw.num_nodes, 0);
     EXPECT_TRUE(G_draw.node_x.empty());
     EXPECT_EQ(VR_draw, nullptr);
@@ -110,6 +137,7 @@ TEST_F(load_files_test, an_a1c1_chain_end_missing_from_the_drawing_abandons_the_
     write_example_drawing();
     dir.write("a1c1-vis-s", std::string(example_a1c1) + "7 - 6\ns1 1 u 7 v 6\n0007 0001 0006 \n");
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "Erro no create_glui_A1C1\n.");
+    expect_report(drawing_file::read, ring_file::outside_drawing, 0);
     EXPECT_EQ(G_draw.num_nodes, 0);
     EXPECT_TRUE(G_draw.node_label.empty());
     EXPECT_EQ(VR_draw, nullptr);

@@ -35,6 +35,7 @@ protected:
     {
         gl.clear();
         glui = &g;
+        status_line = g.add_statictext("");
         panel = g.add_panel("", GLUI_PANEL_EMBOSSED);
         list = new GLUI_List(panel, true, ID_RING_LIST, control_cb);
         path_society = society;
@@ -54,6 +55,7 @@ protected:
     void TearDown() override
     {
         glui = nullptr;
+        status_line = nullptr;
         panel = nullptr;
         list = nullptr;
         path_society = path_marriages = path_graph = path_rings = nullptr;
@@ -88,6 +90,8 @@ protected:
         return lines;
     }
 
+    std::string status() { return status_line->get_text(); }
+
     bool redisplayed() { return std::count(gl.calls.begin(), gl.calls.end(), "glutSetWindow 1") == 1; }
 
     GLUI g;
@@ -107,6 +111,7 @@ TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the
     EXPECT_EQ(list_lines(),
               (std::vector<std::string>{"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]", "3: -(5 6)-(3 4)-[2 2]"}));
     EXPECT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
+    EXPECT_EQ(status(), "3 A2C2 rings loaded");
     EXPECT_EQ(size_list, 3);
     EXPECT_EQ(wedding, 0);
     EXPECT_EQ(axcx, 2);
@@ -136,6 +141,7 @@ TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_ke
     gl.clear();
     std::remove(dir.file("a2c2-vis-s").c_str());
     EXPECT_EQ(command(ID_LOAD), "Error axcx == 0\n");
+    EXPECT_EQ(status(), "A2C2 ring file missing");
     EXPECT_TRUE(list_lines().empty());
     EXPECT_EQ(size_list, 0);
     EXPECT_EQ(VR_draw, nullptr);
@@ -151,6 +157,7 @@ TEST_F(panel_commands_test, a_society_name_too_long_for_its_file_names_changes_n
     pos_x = 9;
     std::memset(society, 's', 141);
     EXPECT_EQ(command(ID_LOAD), "Error: society name too long: at most 140 characters.\n");
+    EXPECT_EQ(status(), "society name too long");
     EXPECT_STREQ(path_graph, "qxv-gml-s");
     EXPECT_EQ(list_lines().size(), 3u);
     ASSERT_NE(VR_draw, nullptr);
@@ -167,6 +174,7 @@ TEST_F(panel_commands_test, an_a1c1_ring_outside_the_drawing_abandons_the_load)
     curr_string = 0;
     dir.write("a1c1-vis-s", "A1C1\n7 - 6\ns1 1 u 7 v 6\n0007 0001 0006 \n");
     EXPECT_EQ(command(ID_LOAD), "Erro no create_glui_A1C1\n.");
+    EXPECT_EQ(status(), "A1C1 rings not in the drawing: nothing loaded");
     EXPECT_TRUE(list_lines().empty());
     EXPECT_EQ(VR_draw, nullptr);
     EXPECT_EQ(G_draw.num_nodes, 0);
@@ -184,7 +192,26 @@ TEST_F(panel_commands_test, create_rings_runs_both_programs_on_the_typed_names)
     EXPECT_EQ(command(ID_CREATE_RINGS), "");
     EXPECT_EQ(read_file(dir.file("calls.log")),
               "stratoplot 1\n[a society; 'x']\ncyclor 2\n[a society; 'x']\n[m \"y\"]\n");
+    EXPECT_EQ(status(), "stratoplot and cyclor ended well");
     EXPECT_EQ(pos_x, 0.0);
+    EXPECT_FALSE(redisplayed());
+}
+
+TEST_F(panel_commands_test, create_rings_shows_a_path_limit_and_keeps_the_console_output)
+{
+    write_program(dir, "stratoplot", "#!/bin/sh\necho layout\n");
+    write_program(dir, "cyclor",
+                  "#!/bin/sh\nprintf 'Creating A1C1 files.\\nAumente a constante max_paths_by_vertex_pair.\\n'\n"
+                  "exit 1\n");
+    command(ID_LOAD);
+    gl.clear();
+    EXPECT_EQ(command(ID_CREATE_RINGS),
+              "layout\nCreating A1C1 files.\nAumente a constante max_paths_by_vertex_pair.\n");
+    EXPECT_EQ(status(),
+              "cyclor stopped: more than 10 descent paths between one junction and one individual; "
+              "the ring files are incomplete");
+    // Nothing else changes: the rings of the Load stay listed.
+    EXPECT_EQ(list_lines().size(), 3u);
     EXPECT_FALSE(redisplayed());
 }
 

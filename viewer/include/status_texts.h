@@ -1,0 +1,17 @@
+// Texts of the panel's status line: how the last "Create Rings" or Load went.
+#pragma once
+
+#include <string>
+
+#include "launcher.h"
+#include "load_files.h"
+
+// Which program failed and how, or that both ended well.
+std::string create_rings_status(const create_rings_run& run);
+
+// A Load whose file names would not fit their buffers.
+std::string society_name_too_long_status();
+
+// Which file of a Load of ring kind `kind` (1 A1C1, 2 A2C2, 3 A3C3) is missing or damaged, or
+// how many rings were loaded.
+std::string load_status(const load_report& report, int kind);

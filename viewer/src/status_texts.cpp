@@ -1,0 +1,103 @@
+#include "status_texts.h"
+
+#include <sys/wait.h>
+
+#include <vector>
+
+namespace {
+
+// The failures joined into one text.
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+// How a program failed; "" when it ended with status 0.
+std::string failure(const char* name, const program_end& end)
+{
+    const std::string program = name;
+    if (!end.started)
+        return "cannot start " + program;
+    if (WIFSIGNALED(end.wait_status))
+        return program + " ended by signal " + std::to_string(WTERMSIG(end.wait_status));
+    if (WEXITSTATUS(end.wait_status) != 0)
+        return program + " ended with status " + std::to_string(WEXITSTATUS(end.wait_status));
+    return "";
+}
+
+std::string ring_finder_failure(const create_rings_run& run)
+{
+    switch (run.stop) {
+        case ring_finder_stop::path_limit:
+            return "cyclor stopped: more than 10 descent paths between one junction and one individual; "
+                   "the ring files are incomplete";
+        case ring_finder_stop::cycle:
+            return "cyclor stopped: a cycle of descent; no new ring files";
+        default:
+            return failure("cyclor", run.rings);
+    }
+}
+
+std::string kind_name(int kind)
+{
+    static const char* const names[] = {"A1C1", "A2C2", "A3C3"};
+    return names[(kind >= 2 && kind <= 3) ? kind - 1 : 0];
+}
+
+// `kind` is a ring kind and a blank, or "".
+std::string rings_loaded(int count, const std::string& kind)
+{
+    if (count == 0)
+        return "no " + kind + "rings loaded";
+    return std::to_string(count) + " " + kind + (count == 1 ? "ring" : "rings") + " loaded";
+}
+
+}  // namespace
+
+std::string create_rings_status(const create_rings_run& run)
+{
+    std::vector<std::string> failures;
+    for (const std::string& text : {failure("stratoplot", run.layout), ring_finder_failure(run)})
+        if (!text.empty())
+            failures.push_back(text);
+    return failures.empty() ? "stratoplot and cyclor ended well" : joined(failures);
+}
+
+std::string society_name_too_long_status()
+{
+    return "society name too long";
+}
+
+std::string load_status(const load_report& report, int kind)
+{
+    if (report.drawing == drawing_file::damaged)
+        return "drawing file damaged: nothing loaded";
+    const bool drawn = report.drawing == drawing_file::read;
+    const std::string name = kind_name(kind);
+    std::vector<std::string> parts;
+    if (!drawn)
+        parts.push_back("drawing file missing");
+    switch (report.rings) {
+        case ring_file::missing:
+            parts.push_back(name + " ring file missing");
+            break;
+        case ring_file::outside_drawing:
+            parts.push_back(name + " rings not in the drawing: nothing loaded");
+            break;
+        case ring_file::damaged:
+            parts.push_back(name + " ring file damaged");
+            if (drawn)
+                parts.push_back(rings_loaded(report.ring_count, ""));
+            break;
+        default:
+            if (drawn && report.ring_count == 0)
+                parts.push_back("no " + name + " rings in the ring file");
+            else if (drawn)
+                parts.push_back(rings_loaded(report.ring_count, name + " "));
+            break;
+    }
+    return joined(parts);
+}

@@ -1,0 +1,75 @@
+// The texts of the status line for each outcome of "Create Rings" and Load.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <string>
+
+#include "status_texts.h"
+
+namespace {
+
+const std::string path_limit_text =
+    "cyclor stopped: more than 10 descent paths between one junction and one individual; "
+    "the ring files are incomplete";
+
+program_end exited(int status)
+{
+    return {true, W_EXITCODE(status, 0)};
+}
+
+program_end killed(int signal)
+{
+    return {true, W_EXITCODE(0, signal)};
+}
+
+const program_end not_started{};
+
+}  // namespace
+
+TEST(status_texts, create_rings_names_each_failed_program_and_how)
+{
+    struct run_case {
+        create_rings_run run;
+        std::string text;
+    };
+    const run_case cases[] = {
+        {{exited(0), exited(0), ring_finder_stop::none}, "stratoplot and cyclor ended well"},
+        {{exited(0), exited(1), ring_finder_stop::path_limit}, path_limit_text},
+        {{exited(0), exited(1), ring_finder_stop::cycle}, "cyclor stopped: a cycle of descent; no new ring files"},
+        {{exited(0), exited(1), ring_finder_stop::none}, "cyclor ended with status 1"},
+        {{exited(1), exited(0), ring_finder_stop::none}, "stratoplot ended with status 1"},
+        {{exited(0), not_started, ring_finder_stop::none}, "cannot start cyclor"},
+        {{not_started, exited(2), ring_finder_stop::none}, "cannot start stratoplot; cyclor ended with status 2"},
+        {{killed(9), exited(1), ring_finder_stop::path_limit}, "stratoplot ended by signal 9; " + path_limit_text},
+        {{exited(0), killed(11), ring_finder_stop::none}, "cyclor ended by signal 11"},
+        // The message tells the stop whatever the status.
+        {{exited(0), exited(0), ring_finder_stop::path_limit}, path_limit_text},
+    };
+    for (const run_case& c : cases)
+        EXPECT_EQ(create_rings_status(c.run), c.text);
+}
+
+TEST(status_texts, load_names_the_missing_or_damaged_file_or_counts_the_rings)
+{
+    struct load_case {
+        load_report report;
+        int kind;
+        std::string text;
+    };
+    const load_case cases[] = {
+        {{drawing_file::read, ring_file::read, 24}, 1, "24 A1C1 rings loaded"},
+        {{drawing_file::read, ring_file::read, 1}, 3, "1 A3C3 ring loaded"},
+        {{drawing_file::read, ring_file::read, 0}, 2, "no A2C2 rings in the ring file"},
+        {{drawing_file::read, ring_file::missing, 0}, 2, "A2C2 ring file missing"},
+        {{drawing_file::read, ring_file::damaged, 24}, 1, "A1C1 ring file damaged; 24 rings loaded"},
+        {{drawing_file::read, ring_file::damaged, 0}, 1, "A1C1 ring file damaged; no rings loaded"},
+        {{drawing_file::read, ring_file::outside_drawing, 0}, 1, "A1C1 rings not in the drawing: nothing loaded"},
+        {{drawing_file::missing, ring_file::read, 3}, 1, "drawing file missing"},
+        {{drawing_file::missing, ring_file::missing, 0}, 3, "drawing file missing; A3C3 ring file missing"},
+        {{drawing_file::missing, ring_file::damaged, 2}, 2, "drawing file missing; A2C2 ring file damaged"},
+        {{drawing_file::damaged, ring_file::not_read, 0}, 1, "drawing file damaged: nothing loaded"},
+    };
+    for (const load_case& c : cases)
+        EXPECT_EQ(load_status(c.report, c.kind), c.text);
+}
