@@ -11,10 +11,12 @@ WIDTH, HEIGHT = 1280, 800
 BACKGROUND = (245, 245, 245)
 NETWORK_GREY = 230
 
-# Places of the panel's controls at 1280 x 800, before a Load resizes the ring list.
+# Places of the panel's controls at 1280 x 800, before a Load resizes the ring list and while the
+# status line under "Create Rings" holds one line at the most.
 SOCIETY_BOX = (1190, 30)
 MARRIAGES_BOX = (1197, 53)
 CREATE_RINGS = (1168, 92)
+STATUS_ROWS = (108, 123)  # where the first line of the status line begins
 RING_KIND = (1134, 140)
 RING_KIND_ITEM_HEIGHT = 15
 LOAD = (1168, 191)
@@ -95,9 +97,10 @@ class Viewer:
         self.x.xdotool('mouseup', 1)
         return image
 
-    def choose_two_rings(self):
-        self.click(RING_KIND)
-        self.click((RING_KIND[0] - 10, RING_KIND[1] + 18 + RING_KIND_ITEM_HEIGHT))
+    def choose_two_rings(self, shift=0):
+        """Picks "2-ring"; `shift` is how far a status text of several lines moved the listbox down."""
+        self.click((RING_KIND[0], RING_KIND[1] + shift))
+        self.click((RING_KIND[0] - 10, RING_KIND[1] + shift + 18 + RING_KIND_ITEM_HEIGHT))
 
     def select_line(self, image, line):
         """Clicks line `line` (from 0) of the ring list, found below its highlighted first line."""

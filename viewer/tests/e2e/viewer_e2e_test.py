@@ -1,7 +1,8 @@
 """vistaloom driven as a user drives it, in a private X server: names typed into the panel,
 "Create Rings" running the real stratoplot and cyclor, "2-ring" and "Load", a click on the third
-ring of the list, a drag, M, and the quit paths. The screen is checked against the places that
-the drawing GML file gives."""
+ring of the list, a drag, M, and the quit paths; then a society on which the ring finder stops at
+the path limit, and a Load without its ring file. The screen is checked against the places that
+the drawing GML file gives, and the status line against the texts as the panel's font draws them."""
 import os
 import shutil
 import sys
@@ -12,10 +13,15 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'program'))
 sys.path.insert(0, HERE)
+from panel_text import LINE_HEIGHT, PanelFont, column  # noqa: E402
 from suite_files import Drawing, read_rings  # noqa: E402
 from viewer_driver import (BACKGROUND, CREATE_RINGS, HEIGHT, LOAD, MARRIAGES_BOX, PROGRAMS, QUIT,  # noqa: E402
-                           SOCIETY_BOX, WIDTH, Viewer, is_dark, is_grey, is_red, near, network_shown)
+                           SOCIETY_BOX, STATUS_ROWS, WIDTH, Viewer, is_dark, is_grey, is_red, near, network_shown)
 from xsession import XSession, wait_for_exit  # noqa: E402
+
+TEXT_PROBE = None  # set from the command line
+PATH_LIMIT = ('cyclor stopped: more than 10 descent paths between one junction and one individual; '
+              'the ring files are incomplete')
 
 
 class ViewerEndToEndTest(unittest.TestCase):
@@ -23,12 +29,19 @@ class ViewerEndToEndTest(unittest.TestCase):
         # Cleanups, unlike tearDown, also run when setUp fails half way.
         self.work = tempfile.mkdtemp(prefix='vistaloom-e2e-')
         self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
-        for name in ('society.txt', 'marriages.txt'):
+        for name in os.listdir(os.path.join(HERE, 'fixture')):
             shutil.copy(os.path.join(HERE, 'fixture', name), self.work)
         self.xserver = XSession(WIDTH, HEIGHT)
         self.addCleanup(self.xserver.close)
         self.viewer = Viewer(self.xserver, self.work)
         self.addCleanup(self.viewer.close)
+        self.font = PanelFont(self.xserver, TEXT_PROBE)
+
+    def status_shows(self, text):
+        """Waits for the status line to show `text`; true when it does."""
+        def shows(image):
+            return self.font.static_text_shows(image, text, *STATUS_ROWS)
+        return shows(self.viewer.screen(shows))
 
     def test_create_load_select_pan_zoom_and_quit(self):
         v = self.viewer
@@ -37,6 +50,7 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.key('BackSpace')
         v.type_into(MARRIAGES_BOX, 'marriages.txt')
         v.click(CREATE_RINGS)
+        self.assertTrue(self.status_shows('stratoplot and cyclor ended well'), v.printed())
         v.choose_two_rings()
         v.click(LOAD)
         # The real programs ran on the typed names and the Load shows their output.
@@ -51,6 +65,7 @@ class ViewerEndToEndTest(unittest.TestCase):
         rings = read_rings(os.path.join(self.work, 'a2c2-vis-society.txt'))
         self.assertGreaterEqual(len(rings), 3)
         self.assertEqual(image.pixel(600, 600), BACKGROUND)
+        self.assertTrue(self.status_shows('%d A2C2 rings loaded' % len(rings)))
 
         v.select_line(image, 2)
         ring = rings[2]
@@ -86,6 +101,27 @@ class ViewerEndToEndTest(unittest.TestCase):
 
         v.key('q')
         self.assertEqual(wait_for_exit(v.process), 0)
+
+    def test_status_line_after_a_path_limit_and_a_missing_ring_file(self):
+        v = self.viewer
+        v.type_into(SOCIETY_BOX, 'limit-society.txt')
+        v.type_into(MARRIAGES_BOX, 'limit-marriages.txt')
+        v.click(CREATE_RINGS)
+        # The whole text, wrapped in the panel's column; the console keeps the ring finder's message.
+        self.assertTrue(self.status_shows(PATH_LIMIT), v.printed())
+        self.assertIn('Creating A1C1 files.\nAumente a constante max_paths_by_vertex_pair.\n', v.printed())
+        self.assertFalse(os.path.exists(os.path.join(self.work, 'a2c2-vis-limit-society.txt')))
+
+        # The lines below the first move the listbox and "Load" down.
+        shift = (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
+        self.assertGreater(shift, 0)
+        v.choose_two_rings(shift)
+        v.click((LOAD[0], LOAD[1] + shift))
+        self.assertTrue(self.status_shows('A2C2 ring file missing'), v.printed())
+        # One line again: "Quit" is back in its place. The viewer's own message comes out as it ends.
+        v.click(QUIT)
+        self.assertEqual(wait_for_exit(v.process), 0)
+        self.assertTrue(v.printed().endswith('max_paths_by_vertex_pair.\nError axcx == 0\n'), v.printed())
 
     def test_quit_button_ends_with_status_zero(self):
         self.viewer.click(QUIT)
@@ -153,4 +189,5 @@ class ViewerEndToEndTest(unittest.TestCase):
 if __name__ == '__main__':
     for name in ('vistaloom', 'stratoplot', 'cyclor'):
         PROGRAMS[name] = os.path.abspath(sys.argv.pop(1))
+    TEXT_PROBE = os.path.abspath(sys.argv.pop(1))
     unittest.main()
