@@ -1,5 +1,6 @@
 #include "digraph_reading.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
@@ -63,19 +64,26 @@ void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string&
                  item_place(name, "record", i + 1));
 }
 
-digraph* digraph_of_records(int n, const std::vector<society_record>& records)
+digraph* digraph_of_records(int n, std::vector<society_record>& records)
 {
     digraph* g = DIGRAPHinit(n);
     for (int i = 0; i < n; ++i) {
-        const society_record& r = records[i];
+        society_record& r = records[i];
         g->vertex_id[i] = r.individuo;
         g->vertex_sexo[i] = r.sexo;
-        g->vertex_cla[i] = r.cla;
-        g->vertex_subcla[i] = r.subcla;
+        g->vertex_cla[i] = std::move(r.cla);
+        g->vertex_subcla[i] = std::move(r.subcla);
         g->vertex_nasc[i] = r.nasc;
         g->vertex_morte[i] = r.morte;
     }
     return g;
+}
+
+void insert_arcs(digraph* g, std::vector<arc>& arcs)
+{
+    std::sort(arcs.begin(), arcs.end(), [](const arc& a, const arc& b) { return a.v != b.v ? a.v < b.v : a.w < b.w; });
+    for (const arc& a : arcs)
+        DIGRAPHinsertA(g, a.v, a.w);
 }
 
 vertex_lookup::vertex_lookup(const digraph* g)

@@ -44,9 +44,12 @@ std::string take_code(char* code);
 // Stops when a code of record i holds a double quote, which would break the GML text.
 void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i);
 // A digraph for the count n (DIGRAPHinit) whose vertex i has the fields of
-// record i. The readers read every record before they call it, so that a
-// count beyond the records claims no memory.
-digraph* digraph_of_records(int n, const std::vector<society_record>& records);
+// record i, whose codes it takes over. The readers read every record before
+// they call it, so that a count beyond the records claims no memory.
+digraph* digraph_of_records(int n, std::vector<society_record>& records);
+// Adds the arcs as DIGRAPHinsertA does, sorted first so that each new arc
+// goes to the end of its row.
+void insert_arcs(digraph* g, std::vector<arc>& arcs);
 
 // The first vertex of each individual number, as find_id gives it, in constant time.
 class vertex_lookup {

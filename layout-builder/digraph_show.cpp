@@ -8,10 +8,8 @@ void DIGRAPHshow(const digraph* g)
     std::fputs("DIGRAFO:\n", stdout);
     for (int i = 0; i < g->num_vertices; ++i) {
         std::printf("%5d:", g->vertex_id[i]);
-        for (int j = 0; j < g->num_vertices; ++j) {
-            if (g->adj[i][j] == 1)
-                std::printf("%5d", g->vertex_id[j]);
-        }
+        for (const int j : g->adj[i])
+            std::printf("%5d", g->vertex_id[j]);
         std::fputc('\n', stdout);
     }
 }

@@ -1,5 +1,6 @@
 #include "ed_with_cla.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -85,6 +86,7 @@ digraph* read_society(const std::string& name, const record_layout& layout)
     std::rewind(arq);
     read_count_or_stop(arq, g, name, count_check);
     const vertex_lookup vertex_of(g);
+    std::vector<arc> arcs;
     for (int i = 0; i < n; ++i) {
         read_record_or_stop(arq, g, layout, r, name, i);
         const int child = vertex_of(r.individuo);
@@ -95,10 +97,11 @@ digraph* read_society(const std::string& name, const record_layout& layout)
                 arq, g, std::to_string(child) + " " + std::to_string(father) + " " + std::to_string(mother));
         }
         if (father != -2)
-            DIGRAPHinsertA(g, father, child);
+            arcs.push_back(ARC(father, child));
         if (mother != -2)
-            DIGRAPHinsertA(g, mother, child);
+            arcs.push_back(ARC(mother, child));
     }
+    insert_arcs(g, arcs);
     std::fclose(arq);
     return g;
 }
@@ -123,15 +126,7 @@ digraph* DIGRAPHinit(int n)
     if (n <= 0)
         return g;
     const std::string what = "digraph of " + std::to_string(n) + " individuals";
-    // One zeroed block for the n-by-n matrix: calloc checks the size product,
-    // and untouched pages cost no memory.
-    int* cells = static_cast<int*>(std::calloc(static_cast<size_t>(n) * static_cast<size_t>(n), sizeof(int)));
-    if (cells == nullptr) {
-        stop_on_failed_check("memory obtained", "adjacency matrix of " + std::to_string(n) + " individuals");
-    }
-    g->adj = allocate_or_stop<int*>(n, what);
-    for (int i = 0; i < n; ++i)
-        g->adj[i] = cells + static_cast<size_t>(i) * static_cast<size_t>(n);
+    g->adj = allocate_or_stop<std::vector<int>>(n, what);
     g->vertex_id = allocate_or_stop<int>(n, what);
     g->vertex_sexo = allocate_or_stop<char>(n, what);
     g->vertex_cla = allocate_or_stop<std::string>(n, what);
@@ -144,7 +139,6 @@ digraph* DIGRAPHinit(int n)
 void DIGRAPHdestroy(digraph* g)
 {
     if (g->num_vertices > 0) {
-        std::free(g->adj[0]);
         delete[] g->adj;
         delete[] g->vertex_id;
         delete[] g->vertex_sexo;
@@ -168,18 +162,22 @@ int find_id(const digraph* g, int id)
 void DIGRAPHinsertA(digraph* g, int v, int w)
 {
     stop_unless_vertices(g, v, w, "DIGRAPHinsertA");
-    if (v == w || g->adj[v][w] == 1)
+    std::vector<int>& row = g->adj[v];
+    const auto place = std::lower_bound(row.begin(), row.end(), w);
+    if (v == w || (place != row.end() && *place == w))
         return;
-    g->adj[v][w] = 1;
+    row.insert(place, w);
     ++g->num_arcs;
 }
 
 void DIGRAPHremoveA(digraph* g, int v, int w)
 {
     stop_unless_vertices(g, v, w, "DIGRAPHremoveA");
-    if (g->adj[v][w] != 1)
+    std::vector<int>& row = g->adj[v];
+    const auto place = std::lower_bound(row.begin(), row.end(), w);
+    if (place == row.end() || *place != w)
         return;
-    g->adj[v][w] = 0;
+    row.erase(place);
     --g->num_arcs;
 }
 

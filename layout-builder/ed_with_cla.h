@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "arc_matrix.h"
 #include "fila_pilha.h"
 
 // One vertex per record of the society file (positions 0 to n-1, file order),
-// one arc from each parent's vertex to each child's vertex.
+// one arc from each parent's vertex to each child's vertex. Each vertex keeps
+// its own successors, so memory grows with the arcs, not with n squared.
 struct digraph {
     int num_vertices;
     int num_arcs;
@@ -20,7 +22,7 @@ struct digraph {
     std::string* vertex_subcla;  // subclass code
     int* vertex_nasc;            // birth value
     int* vertex_morte;           // death value
-    int** adj;                   // adj[p][c] is 1 when the arc p -> c exists; rows share one block
+    std::vector<int>* adj;       // adj[p]: the vertices c of the arcs p -> c, ascending
 };
 
 // Allocates a digraph of n vertices without arcs, numbers 0 and codes empty;

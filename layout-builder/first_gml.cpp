@@ -69,12 +69,11 @@ int parse_and_file(const digraph* g, const std::string& name)
     const int n = g->num_vertices;
     for (int i = 0; i < n; ++i)
         write_node(arq, g, i);
+    // Each row holds its heads in ascending order: the edges come out by
+    // parent, then by child, both in file order.
     for (int p = 0; p < n; ++p) {
-        const int* row = g->adj[p];
-        for (int c = 0; c < n; ++c) {
-            if (row[c] == 1)
-                write_edge(arq, g, p, c);
-        }
+        for (const int c : g->adj[p])
+            write_edge(arq, g, p, c);
     }
     std::fprintf(arq, "]\n");
     close_output_or_stop(arq, name);

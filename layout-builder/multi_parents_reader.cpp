@@ -43,6 +43,7 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
 
     const int m = read_count_or_stop(arq, g, name, pair_count_check);
     const vertex_lookup vertex_of(g);
+    std::vector<arc> arcs;
     for (int k = 0; k < m; ++k) {
         int pai = 0;
         int individuo = 0;
@@ -54,8 +55,9 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
         if (child == -1 || parent == -1) {
             stop_on_unknown_individual(arq, g, std::to_string(child) + " " + std::to_string(parent));
         }
-        DIGRAPHinsertA(g, parent, child);  // nothing for a pair naming one vertex twice
+        arcs.push_back(ARC(parent, child));  // a loop, when the pair names one vertex twice, is not added
     }
+    insert_arcs(g, arcs);
     std::fclose(arq);
     return g;
 }

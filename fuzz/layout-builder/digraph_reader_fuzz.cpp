@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,11 +23,12 @@ void expect_consistent(const digraph& g)
 {
     long long arcs = 0;
     for (int v = 0; v < g.num_vertices; ++v) {
-        FUZZ_EXPECT(g.adj[v][v] == 0);
-        for (int w = 0; w < g.num_vertices; ++w) {
-            FUZZ_EXPECT(g.adj[v][w] == 0 || g.adj[v][w] == 1);
-            arcs += g.adj[v][w];
+        const std::vector<int>& row = g.adj[v];
+        for (size_t k = 0; k < row.size(); ++k) {
+            FUZZ_EXPECT(0 <= row[k] && row[k] < g.num_vertices && row[k] != v);
+            FUZZ_EXPECT(k == 0 || row[k - 1] < row[k]);
         }
+        arcs += static_cast<long long>(row.size());
         FUZZ_EXPECT(find_id(&g, g.vertex_id[v]) <= v);
     }
     FUZZ_EXPECT(arcs == g.num_arcs);

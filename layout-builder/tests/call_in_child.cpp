@@ -1,5 +1,6 @@
 #include "call_in_child.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,12 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#ifdef STRATOPLOT_SANITIZED
+const bool address_space_limit_works = false;
+#else
+const bool address_space_limit_works = true;
+#endif
 
 namespace {
 
@@ -25,7 +32,7 @@ std::string whole(FILE* file)
 
 }  // namespace
 
-run_result call_in_child(const std::function<void()>& call)
+run_result call_in_child(const std::function<void()>& call, std::size_t address_space_limit)
 {
     FILE* out = std::tmpfile();
     FILE* err = std::tmpfile();
@@ -38,6 +45,11 @@ run_result call_in_child(const std::function<void()>& call)
     if (child == 0) {
         dup2(fileno(out), STDOUT_FILENO);
         dup2(fileno(err), STDERR_FILENO);
+        if (address_space_limit > 0) {
+            const rlimit limit{address_space_limit, address_space_limit};
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(99);
+        }
         call();
         std::fflush(nullptr);
         _exit(0);

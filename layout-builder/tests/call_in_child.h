@@ -3,14 +3,20 @@
 #ifndef CALL_IN_CHILD_H
 #define CALL_IN_CHILD_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "stratoplot_run.h"
 
-// The child's exit status (0 when the call returns) and its console text.
-run_result call_in_child(const std::function<void()>& call);
+// Whether a child can be given an address-space limit: not in a sanitizer
+// build, which reserves its shadow memory up front.
+extern const bool address_space_limit_works;
+
+// The child's exit status (0 when the call returns) and its console text. A
+// limit above 0 bounds the child's address space to that many bytes.
+run_result call_in_child(const std::function<void()>& call, std::size_t address_space_limit = 0);
 
 // A call that must end the program with status 1 and exactly this console text.
 struct stop_case {

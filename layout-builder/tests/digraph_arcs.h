@@ -1,4 +1,4 @@
-// The arcs of a digraph as (parent, child) vertex pairs, in matrix order.
+// The arcs of a digraph as (parent, child) vertex pairs, in the order of its rows.
 #ifndef DIGRAPH_ARCS_H
 #define DIGRAPH_ARCS_H
 
@@ -11,10 +11,8 @@ inline std::vector<std::pair<int, int>> arcs_of(const digraph* g)
 {
     std::vector<std::pair<int, int>> arcs;
     for (int p = 0; p < g->num_vertices; ++p) {
-        for (int c = 0; c < g->num_vertices; ++c) {
-            if (g->adj[p][c] != 0)
-                arcs.emplace_back(p, c);
-        }
+        for (const int c : g->adj[p])
+            arcs.emplace_back(p, c);
     }
     return arcs;
 }

@@ -4,14 +4,8 @@
 #include <string>
 
 #include "call_in_child.h"
+#include "digraph_arcs.h"
 #include "ed_with_cla.h"
-
-// Under the address sanitizer, an allocation that cannot be served returns
-// null, as it does in a plain build, instead of ending the test.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
 
 namespace {
 
@@ -34,13 +28,13 @@ TEST(digraph, remove_takes_out_an_arc_that_is_there_and_nothing_else)
     DIGRAPHinsertA(g, 0, 1);
     DIGRAPHinsertA(g, 1, 2);
     DIGRAPHremoveA(g, 0, 1);
-    EXPECT_EQ(g->adj[0][1], 0);
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(g->num_arcs, 1);
     DIGRAPHremoveA(g, 0, 1);
     DIGRAPHremoveA(g, 2, 1);
     DIGRAPHremoveA(g, 2, 2);
     EXPECT_EQ(g->num_arcs, 1);
-    EXPECT_EQ(g->adj[1][2], 1);
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{1, 2}}));
     DIGRAPHdestroy(g);
 }
 
@@ -70,17 +64,15 @@ TEST(digraph, show_writes_each_number_and_its_successors_in_five_columns)
     DIGRAPHdestroy(empty);
 }
 
-TEST(digraph, a_matrix_beyond_memory_is_an_orderly_stop)
+TEST(digraph, a_digraph_beyond_memory_is_an_orderly_stop)
 {
-    // Two thousand million squared cells of four bytes: more than any machine holds.
-    const run_result result = call_in_child([] { DIGRAPHinit(2000000000); });
+    if (!address_space_limit_works)
+        GTEST_SKIP() << "no address-space limit in a sanitizer build";
+    // Two thousand million vertices within a gigabyte of address space.
+    const run_result result = call_in_child([] { DIGRAPHinit(2000000000); }, std::size_t{1} << 30);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    // The sanitizer may write its own warning first.
-    const std::string message =
-        "stratoplot: check failed: memory obtained (adjacency matrix of 2000000000 individuals)\n";
-    ASSERT_GE(result.err.size(), message.size());
-    EXPECT_EQ(result.err.substr(result.err.size() - message.size()), message);
+    EXPECT_EQ(result.err, "stratoplot: check failed: memory obtained (digraph of 2000000000 individuals)\n");
 }
 
 TEST(digraph, an_arc_naming_no_vertex_is_an_orderly_stop)

@@ -1,9 +1,12 @@
 // The society reader: vertices, codes and arcs of the descent digraph.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "call_in_child.h"
 #include "digraph_arcs.h"
 #include "ed_with_cla.h"
 #include "first_gml.h"
@@ -77,8 +80,7 @@ TEST(digraph, insert_skips_loops_and_parallel_arcs)
     DIGRAPHinsertA(g, 0, 1);
     DIGRAPHinsertA(g, 2, 2);
     EXPECT_EQ(g->num_arcs, 1);
-    EXPECT_EQ(g->adj[0][1], 1);
-    EXPECT_EQ(g->adj[2][2], 0);
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 1}}));
     DIGRAPHdestroy(g);
 }
 
@@ -91,6 +93,54 @@ TEST(first_gml, writes_the_digraph_as_worked_out_by_hand)
         DIGRAPHdestroy(g);
         EXPECT_EQ(folder.read("gml-" + society), expected_text("gml-" + society)) << society;
     }
+}
+
+// Sixty thousand individuals, each the child of the two numbered just before
+// it: the n-by-n matrix would take 14 GB, the digraph a few MB.
+TEST(first_gml, a_large_sparse_society_is_read_and_written_in_bounded_memory)
+{
+    const int n = 60000;
+    std::string society = std::to_string(n) + "\n";
+    for (int i = 1; i <= n; ++i) {
+        const int father = i > 2 ? i - 2 : 0;
+        const int mother = i > 2 ? i - 1 : 0;
+        society += std::to_string(i) + (i % 2 ? " m " : " f ") + std::to_string(father) + " " + std::to_string(mother)
+                   + " c s 1900 1980\n";
+    }
+    scratch_folder folder;
+    folder.write("large.txt", society);
+    const auto read_and_write = [&folder] {
+        digraph* g = DIGRAPHcreate_with_cla(folder.path("large.txt"));
+        parse_and_file(g, folder.path("gml-large.txt"));
+        DIGRAPHdestroy(g);
+    };
+    const std::size_t quarter_gigabyte = std::size_t{1} << 28;
+    const run_result result = call_in_child(read_and_write, address_space_limit_works ? quarter_gigabyte : 0);
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    // Node blocks in file order; edges by parent, then child.
+    std::vector<std::pair<int, int>> expected_edges;
+    for (int p = 1; p <= n; ++p) {
+        for (const int c : {p + 1, p + 2}) {
+            if (c >= 3 && c <= n)
+                expected_edges.emplace_back(p, c);
+        }
+    }
+    std::istringstream gml(folder.read("gml-large.txt"));
+    std::string key;
+    int value = 0;
+    int nodes = 0;
+    std::vector<std::pair<int, int>> edges;
+    while (gml >> key) {
+        if (key == "id" && gml >> value)
+            EXPECT_EQ(value, ++nodes);
+        else if (key == "source" && gml >> value)
+            edges.emplace_back(value, 0);
+        else if (key == "target" && gml >> value)
+            edges.back().second = value;
+    }
+    EXPECT_EQ(nodes, n);
+    EXPECT_EQ(edges, expected_edges);
 }
 
 }  // namespace
