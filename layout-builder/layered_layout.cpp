@@ -75,7 +75,7 @@ void repair_unknown_styles(GraphAttributes& GA, const ogdf::Graph& G)
 // breaks it. So it is given the file with every id, source and target number
 // replaced by the position of that number's first node block; the labels keep
 // the numbers, and blocks that share a number still share an id.
-bool read_with_compact_ids(std::istream& in, std::string& text)
+bool read_with_compact_ids(std::istream& in, std::ostream& text)
 {
     std::unordered_map<std::string, int> position_of;
     std::string line;
@@ -91,8 +91,7 @@ bool read_with_compact_ids(std::istream& in, std::string& text)
             const auto found = position_of.find(line.substr(7));
             replace_number(7, found == position_of.end() ? -1 : found->second);
         }
-        text += line;
-        text += '\n';
+        text << line << '\n';
     }
     return in.eof() && !in.bad();
 }
@@ -110,11 +109,11 @@ bool read_first_gml(GraphAttributes& GA, ogdf::Graph& G, const std::string& name
                     const std::vector<std::string>& templates)
 {
     std::ifstream file(name);
-    std::string text;
+    std::stringstream text;
+    text.exceptions(std::ios::badbit);  // out of memory: throw rather than hand on a cut text
     if (!file || !read_with_compact_ids(file, text))
         return false;
-    std::istringstream in(text);
-    if (!ogdf::GraphIO::readGML(GA, G, in))
+    if (!ogdf::GraphIO::readGML(GA, G, text))
         return false;
     if (static_cast<size_t>(G.numberOfNodes()) != templates.size())
         return false;
