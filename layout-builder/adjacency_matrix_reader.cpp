@@ -14,12 +14,12 @@ digraph* DIGRAPHcosangcreate()
 {
     FILE* arq = open_or_stop("grafo_adjacencia.in");
     int n = 0;
-    if (std::fscanf(arq, "%d ", &n) != 1)
+    if (!scan_int(arq, n))
         stop_reading_with_message(arq, nullptr, stderr, graph_failure);
     std::vector<society_record> individuals;
     for (int i = 0; i < n; ++i) {
         society_record r;
-        if (std::fscanf(arq, "%d %c ", &r.individuo, &r.sexo) != 2) {
+        if (!scan_int(arq, r.individuo) || !scan_char(arq, r.sexo)) {
             stop_reading_with_message(arq, nullptr, stderr, graph_failure);
         }
         individuals.push_back(r);
@@ -28,7 +28,7 @@ digraph* DIGRAPHcosangcreate()
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int value = 0;
-            if (std::fscanf(arq, "%d ", &value) != 1)
+            if (!scan_int(arq, value))
                 stop_reading_with_message(arq, g, stderr, matrix_failure);
             if (value == 1)
                 DIGRAPHinsertA(g, i, j);  // nothing on the diagonal

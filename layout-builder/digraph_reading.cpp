@@ -1,6 +1,8 @@
 #include "digraph_reading.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
@@ -39,7 +41,7 @@ void stop_reading(FILE* arq, digraph* g, const char* condition, const std::strin
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check)
 {
     int n = 0;
-    if (std::fscanf(arq, "%d ", &n) != 1)
+    if (!scan_int(arq, n))
         stop_reading(arq, g, check, file_place(name));
     return n;
 }
@@ -49,11 +51,46 @@ void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertic
     stop_reading_with_message(arq, g, stdout, vertices + " ERRO na montagem do Grafo.\n");
 }
 
-std::string take_code(char* code)
+bool scan_int(FILE* arq, int& value)
 {
-    std::string text = code != nullptr ? code : "";
-    std::free(code);
-    return text;
+    int c = std::getc(arq);
+    while (c != EOF && std::isspace(c))
+        c = std::getc(arq);
+    const bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = std::getc(arq);
+    const long long largest = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    bool digits = false;
+    bool fits = true;
+    for (; '0' <= c && c <= '9'; c = std::getc(arq)) {
+        digits = true;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > largest) {
+            fits = false;
+            magnitude = largest;
+        }
+    }
+    if (c != EOF)
+        std::ungetc(c, arq);
+    if (!digits || !fits)
+        return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+bool scan_char(FILE* arq, char& value)
+{
+    return std::fscanf(arq, " %c", &value) == 1;
+}
+
+bool scan_code(FILE* arq, std::string& code)
+{
+    char* text = nullptr;
+    const bool read = std::fscanf(arq, "%ms", &text) == 1;
+    code = read ? text : "";
+    std::free(text);
+    return read;
 }
 
 void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i)

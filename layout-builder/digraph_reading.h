@@ -22,7 +22,7 @@ FILE* open_or_stop(const std::string& name);
 [[noreturn]] void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text);
 // The same with the message of a failed check.
 [[noreturn]] void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where);
-// Reads one count with "%d ", or stops naming check.
+// Reads one count as "%d " does, or stops naming check.
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check);
 // Writes "VERTICES ERRO na montagem do Grafo." on standard output and stops.
 [[noreturn]] void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices);
@@ -39,8 +39,13 @@ struct society_record {
     int morte = 0;
 };
 
-// A code read with %ms, taken whole; the buffer is released.
-std::string take_code(char* code);
+// The fields of a record, each after any white space, as the C library's
+// formatted input reads "%d", "%c" and "%s". A number beyond int, which "%d"
+// would wrap into another, is no field: scan_int then fails.
+bool scan_int(FILE* arq, int& value);
+bool scan_char(FILE* arq, char& value);
+bool scan_code(FILE* arq, std::string& code);  // of any length
+
 // Stops when a code of record i holds a double quote, which would break the GML text.
 void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i);
 // A digraph for the count n (DIGRAPHinit) whose vertex i has the fields of

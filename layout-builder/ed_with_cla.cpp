@@ -37,19 +37,14 @@ struct record_layout {
 // Eight fields; codes of any length are taken whole.
 bool read_record_with_cla(FILE* arq, society_record& r)
 {
-    char* cla = nullptr;
-    char* subcla = nullptr;
-    const int fields = std::fscanf(arq, "%d %c %d %d %ms %ms %d %d ", &r.individuo, &r.sexo, &r.pai, &r.mae, &cla,
-                                   &subcla, &r.nasc, &r.morte);
-    r.cla = take_code(cla);
-    r.subcla = take_code(subcla);
-    return fields == 8;
+    return scan_int(arq, r.individuo) && scan_char(arq, r.sexo) && scan_int(arq, r.pai) && scan_int(arq, r.mae)
+           && scan_code(arq, r.cla) && scan_code(arq, r.subcla) && scan_int(arq, r.nasc) && scan_int(arq, r.morte);
 }
 
 // Four fields; the codes, birth and death keep their start values.
 bool read_record_without_cla(FILE* arq, society_record& r)
 {
-    return std::fscanf(arq, "%d %d %d %c ", &r.individuo, &r.pai, &r.mae, &r.sexo) == 4;
+    return scan_int(arq, r.individuo) && scan_int(arq, r.pai) && scan_int(arq, r.mae) && scan_char(arq, r.sexo);
 }
 
 const record_layout with_cla_layout{

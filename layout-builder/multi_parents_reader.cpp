@@ -15,13 +15,8 @@ const char* const pair_check = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2"
 // Six fields; codes of any length are taken whole.
 bool read_individual(FILE* arq, society_record& r)
 {
-    char* cla = nullptr;
-    char* subcla = nullptr;
-    const int fields =
-        std::fscanf(arq, "%d %c %ms %ms %d %d ", &r.individuo, &r.sexo, &cla, &subcla, &r.nasc, &r.morte);
-    r.cla = take_code(cla);
-    r.subcla = take_code(subcla);
-    return fields == 6;
+    return scan_int(arq, r.individuo) && scan_char(arq, r.sexo) && scan_code(arq, r.cla) && scan_code(arq, r.subcla)
+           && scan_int(arq, r.nasc) && scan_int(arq, r.morte);
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
     for (int k = 0; k < m; ++k) {
         int pai = 0;
         int individuo = 0;
-        if (std::fscanf(arq, "%d %d ", &pai, &individuo) != 2) {
+        if (!scan_int(arq, pai) || !scan_int(arq, individuo)) {
             stop_reading(arq, g, pair_check, item_place(name, "pair", k + 1));
         }
         const int child = vertex_of(individuo);

@@ -83,6 +83,16 @@ std::vector<fault_case> fault_cases()
          creating_first("s.txt"),
          {"'\"'", "\"s.txt\", record 2"},
          {"gml-s.txt"}},
+        // Read with "%d", the second number became the first and the two one node.
+        {"individual_number_beyond_int",
+         [](const scratch_folder& f) {
+             society(f, "s.txt", "2\n1215752191 m 0 0 a b 0 0\n99999999999 f 0 0 a b 0 0\n");
+         },
+         "s.txt",
+         "",
+         creating_first("s.txt"),
+         {record_check, "\"s.txt\", record 2"},
+         {"gml-s.txt"}},
         {"parent_names_no_individual",
          [](const scratch_folder& f) { society(f, "s.txt", "3\n1 m 0 0 a b 0 0\n2 f 1 0 a b 0 0\n3 m 9 0 a b 0 0\n"); },
          "s.txt",

@@ -121,8 +121,9 @@ TEST(multi_parents, failures_end_the_program)
     });
 }
 
-// Runs the adjacency reader with the folder as working directory.
-class cosang_reader : public ::testing::Test {
+// Runs readers with a scratch folder as working directory, where the
+// adjacency reader finds its file.
+class in_scratch_directory : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -130,12 +131,17 @@ protected:
         ASSERT_EQ(chdir(folder_.path("").c_str()), 0);
     }
     void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
-    void write(const std::string& text) const { folder_.write("grafo_adjacencia.in", text); }
+    void write(const std::string& text, const std::string& name = "grafo_adjacencia.in") const
+    {
+        folder_.write(name, text);
+    }
 
 private:
     scratch_folder folder_;
     char previous_[4096] = {};
 };
+
+class cosang_reader : public in_scratch_directory {};
 
 TEST_F(cosang_reader, takes_every_1_off_the_diagonal_as_an_arc)
 {
@@ -179,6 +185,71 @@ TEST_F(cosang_reader, read_failures_are_reported_on_standard_error)
          "Erro na leitura do arquivo grafo.\n"},
         {"matrix ends early", create_from("2\n5 m 6 f\n0 1\n1\n"), "", "Erro na leitura do arquivo grafo.in.\n"},
     });
+}
+
+// Numbers beyond int, which "%d" would wrap into other numbers (99999999999
+// into 1215752191, 4294967297 into 1): the record is refused as one that does
+// not match its layout.
+class every_reader : public in_scratch_directory {};
+
+TEST_F(every_reader, refuses_numbers_beyond_int)
+{
+    const std::string with_cla = failed_prefix
+                                 + "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, "
+                                   "subcla, &nasc, &morte) == 8 (file \"s.txt\", record ";
+    const std::string multi = failed_prefix
+                              + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) "
+                                "== 6 (file \"s.txt\", record ";
+    struct number_case {
+        const char* name;
+        digraph* (*read)();
+        std::string text;
+        std::string err;
+    };
+    const auto society = [] { return DIGRAPHcreate_with_cla("s.txt"); };
+    const auto four_fields = [] { return DIGRAPHcreate("s.txt"); };
+    const auto pairs = [] { return DIGRAPHcreate_with_cla_multi_parents("s.txt"); };
+    const std::vector<number_case> cases{
+        {"individual", society, "2\n1215752191 m 0 0 a b 0 0\n99999999999 f 0 0 a b 0 0\n", with_cla + "2)\n"},
+        {"father", society, "2\n1 m 0 0 a b 0 0\n2 f 4294967297 0 a b 0 0\n", with_cla + "2)\n"},
+        {"mother below int", society, "1\n1 m 0 -2147483649 a b 0 0\n", with_cla + "1)\n"},
+        {"birth", society, "1\n1 m 0 0 a b 3000000000 0\n", with_cla + "1)\n"},
+        {"count", society, "99999999999\n1 m 0 0 a b 0 0\n",
+         failed_prefix + "fscanf (arq, \"%d \", &n) == 1 (file \"s.txt\")\n"},
+        {"four fields, mother", four_fields, "1\n1 0 4294967297 m\n",
+         failed_prefix
+             + "fscanf (arq, \"%d %d %d %c \", &individuo, &pai, &mae, &sexo) == 4 (file \"s.txt\", record 1)\n"},
+        {"pairs file, individual", pairs, "1\n99999999999 m a b 0 0\n0\n", multi + "1)\n"},
+        {"pairs file, parent", pairs, "2\n1 m a b 0 0\n2 f a b 0 0\n1\n4294967297 2\n",
+         failed_prefix + "fscanf (arq, \"%d %d \", &pai, &individuo) == 2 (file \"s.txt\", pair 1)\n"},
+        {"matrix file, individual", DIGRAPHcosangcreate, "1\n4294967301 m\n0\n", "Erro na leitura do arquivo grafo.\n"},
+        {"matrix file, entry", DIGRAPHcosangcreate, "2\n5 m 6 f\n0 4294967297\n0 0\n",
+         "Erro na leitura do arquivo grafo.in.\n"},
+    };
+    std::vector<stop_case> stops;
+    for (const number_case& c : cases) {
+        const std::string file = c.read == DIGRAPHcosangcreate ? "grafo_adjacencia.in" : "s.txt";
+        const std::string text = c.text;
+        const auto read = c.read;
+        stops.push_back({c.name,
+                         [this, file, text, read] {
+                             write(text, file);
+                             read();
+                         },
+                         "", c.err});
+    }
+    expect_stops(stops);
+}
+
+TEST_F(every_reader, takes_the_ends_of_the_int_range)
+{
+    write("2\n2147483647 m 0 0 a b -2147483648 +2147483647\n-2147483648 f 2147483647 0 a b 0 0\n", "s.txt");
+    digraph* g = DIGRAPHcreate_with_cla("s.txt");
+    EXPECT_EQ(std::vector<int>(g->vertex_id, g->vertex_id + 2), (std::vector<int>{2147483647, -2147483648}));
+    EXPECT_EQ(g->vertex_nasc[0], -2147483648);
+    EXPECT_EQ(g->vertex_morte[0], 2147483647);
+    EXPECT_EQ(arcs_of(g), (std::vector<std::pair<int, int>>{{0, 1}}));
+    DIGRAPHdestroy(g);
 }
 
 }  // namespace
