@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "first_gml.h"
+
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
 std::string file_place(const std::string& name)
@@ -93,12 +95,16 @@ bool scan_code(FILE* arq, std::string& code)
     return read;
 }
 
-void stop_on_quoted_codes(FILE* arq, const society_record& r, const std::string& name, int i)
+void stop_on_unwritable_codes(FILE* arq, const society_record& r, const std::string& name, int i)
 {
-    if (r.cla.find('"') == std::string::npos && r.subcla.find('"') == std::string::npos)
-        return;
-    stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL",
-                 item_place(name, "record", i + 1));
+    const std::string place = item_place(name, "record", i + 1);
+    if (r.cla.find('"') != std::string::npos || r.subcla.find('"') != std::string::npos)
+        stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL", place);
+    if (template_line_length(node_template(r.cla, r.subcla, r.nasc, r.morte)) > gml_line_limit) {
+        const std::string condition =
+            "template line of the first GML file at most " + std::to_string(gml_line_limit) + " characters";
+        stop_reading(arq, nullptr, condition.c_str(), place + ": class and subclass codes too long");
+    }
 }
 
 digraph* digraph_of_records(int n, std::vector<society_record>& records)

@@ -72,7 +72,7 @@ digraph* read_society(const std::string& name, const record_layout& layout)
     std::vector<society_record> records;
     for (int i = 0; i < n; ++i) {
         read_record_or_stop(arq, nullptr, layout, r, name, i);
-        stop_on_quoted_codes(arq, r, name, i);
+        stop_on_unwritable_codes(arq, r, name, i);
         records.push_back(r);
     }
     digraph* g = digraph_of_records(n, records);

@@ -1,8 +1,11 @@
 #include "first_gml.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "output_file.h"
+
+const std::size_t gml_line_limit = 254;
 
 namespace {
 
@@ -47,10 +50,19 @@ void write_edge(FILE* arq, const digraph* g, int p, int c)
 
 }  // namespace
 
+std::string node_template(const std::string& cla, const std::string& subcla, int nasc, int morte)
+{
+    return cla + " " + subcla + " " + std::to_string(nasc) + " " + std::to_string(morte);
+}
+
 std::string node_template(const digraph* g, int i)
 {
-    return g->vertex_cla[i] + " " + g->vertex_subcla[i] + " " + std::to_string(g->vertex_nasc[i]) + " "
-           + std::to_string(g->vertex_morte[i]);
+    return node_template(g->vertex_cla[i], g->vertex_subcla[i], g->vertex_nasc[i], g->vertex_morte[i]);
+}
+
+std::size_t template_line_length(const std::string& text)
+{
+    return std::strlen("template \"\"") + text.size();
 }
 
 std::vector<std::string> node_templates(const digraph* g)

@@ -31,7 +31,7 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
         if (!read_individual(arq, r)) {
             stop_reading(arq, nullptr, individual_check, item_place(name, "record", i + 1));
         }
-        stop_on_quoted_codes(arq, r, name, i);
+        stop_on_unwritable_codes(arq, r, name, i);
         records.push_back(r);
     }
     digraph* g = digraph_of_records(n, records);

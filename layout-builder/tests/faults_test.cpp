@@ -156,7 +156,10 @@ std::vector<fault_case> fault_cases()
          {record_check, "\"s.txt\", record 1"},
          {"gml-s.txt"}},
         {"first_gml_not_read_back",
-         [](const scratch_folder& f) { society(f, "s.txt", "1\n1 m 0 0 " + std::string(300, 'c') + " b 0 0\n"); },
+         [](const scratch_folder& f) {
+             society(f, "s.txt", one_individual);
+             fs::create_symlink("/dev/null", f.path("gml-s.txt"));
+         },
          "s.txt",
          "",
          creating_first("s.txt") + "The first gml format file (gml-s.txt) has been created.\n",
@@ -202,6 +205,40 @@ TEST(names, directory_parts_and_long_names_work)
     EXPECT_TRUE(folder.exists("qxv-gml-d/s.txt"));
     ASSERT_EQ(folder.run(long_name + " ignored-second-argument").status, 0);
     EXPECT_TRUE(folder.exists("qxv-gml-" + long_name));
+}
+
+// The template line of a node block carries the codes with the birth and
+// death values; the graph library's GML reader takes lines of at most 254
+// characters. With the widest numbers the line holds 36 characters beside the
+// codes, so codes of 218 characters together fill it.
+TEST(limits, codes_up_to_the_gml_line_limit_run_through_and_one_more_is_refused)
+{
+    const auto society_with_subclass_of = [](int length) {
+        return "2\n1 m 0 0 a b 0 0\n2 f 1 0 " + std::string(109, 'c') + " " + std::string(length, 's')
+               + " -2147483648 -2147483648\n";
+    };
+    scratch_folder folder;
+    folder.write("fits.txt", society_with_subclass_of(109));
+    folder.write("long.txt", society_with_subclass_of(110));
+
+    const run_result fits = folder.run("fits.txt");
+    EXPECT_EQ(fits.status, 0);
+    EXPECT_EQ(fits.err, "");
+    const std::string first = folder.read("gml-fits.txt");
+    const std::string line =
+        "template \"" + std::string(109, 'c') + " " + std::string(109, 's') + " -2147483648 -2147483648\"\n";
+    EXPECT_EQ(line.size(), 254u + 1);
+    EXPECT_NE(first.find("\n" + line), std::string::npos);
+    EXPECT_EQ(parse_drawing(folder.read("qxv-gml-fits.txt")).nodes.size(), 2u);
+
+    const run_result refused = folder.run("long.txt");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, creating_first("long.txt"));
+    EXPECT_EQ(refused.err,
+              "stratoplot: check failed: template line of the first GML file at most 254 characters (file "
+              "\"long.txt\", record 2: class and subclass codes too long)\n");
+    EXPECT_FALSE(folder.exists("gml-long.txt"));
+    EXPECT_FALSE(folder.exists("qxv-gml-long.txt"));
 }
 
 }  // namespace
