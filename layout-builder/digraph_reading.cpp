@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "first_gml.h"
+#include "gml_string.h"
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
@@ -100,9 +101,9 @@ void stop_on_unwritable_codes(FILE* arq, const society_record& r, const std::str
     const std::string place = item_place(name, "record", i + 1);
     if (r.cla.find('"') != std::string::npos || r.subcla.find('"') != std::string::npos)
         stop_reading(arq, nullptr, "strchr (cla, '\"') == NULL && strchr (subcla, '\"') == NULL", place);
-    if (template_line_length(node_template(r.cla, r.subcla, r.nasc, r.morte)) > gml_line_limit) {
+    if (!fits_one_gml_line(node_template(r.cla, r.subcla, r.nasc, r.morte))) {
         const std::string condition =
-            "template line of the first GML file at most " + std::to_string(gml_line_limit) + " characters";
+            "template \"CLA SUBCLA NASC MORTE\" at most " + std::to_string(gml_string_break - 2) + " characters";
         stop_reading(arq, nullptr, condition.c_str(), place + ": class and subclass codes too long");
     }
 }

@@ -46,8 +46,9 @@ bool scan_int(FILE* arq, int& value);
 bool scan_char(FILE* arq, char& value);
 bool scan_code(FILE* arq, std::string& code);  // of any length
 
-// Stops when the codes of record i would break the first GML file: a double
-// quote in a code, or a template line longer than the GML reader takes.
+// Stops when the codes of record i would break a GML file: a double quote in
+// a code, or a template too long for one line of the drawing GML file, which
+// the viewer reads line by line.
 void stop_on_unwritable_codes(FILE* arq, const society_record& r, const std::string& name, int i);
 // A digraph for the count n (DIGRAPHinit) whose vertex i has the fields of
 // record i, whose codes it takes over. The readers read every record before

@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "gml_string.h"
 #include "output_file.h"
 
 namespace {
 
 using ogdf::DPoint;
 using ogdf::GraphAttributes;
-
-// Strings longer than this are continued on the next line after a backslash.
-const int string_break = 200;
 
 void write_real(FILE* arq, double value)
 {
@@ -23,22 +21,13 @@ void write_string(FILE* arq, const std::string& text)
     std::fputc('"', arq);
     int count = 1;
     for (const char c : text) {
-        switch (c) {
-            case '\\':
-            case '"':
-                std::fputc('\\', arq);
-                std::fputc(c, arq);
-                count += 2;
-                break;
-            case '\t':
-            case '\r':
-            case '\n':
-                break;
-            default:
-                std::fputc(c, arq);
-                ++count;
-        }
-        if (count >= string_break) {
+        const int width = gml_char_width(c);
+        if (width == 2)
+            std::fputc('\\', arq);
+        if (width > 0)
+            std::fputc(c, arq);
+        count += width;
+        if (count >= gml_string_break) {
             std::fputs("\\\n", arq);
             count = 0;
         }

@@ -1,11 +1,8 @@
 #include "first_gml.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "output_file.h"
-
-const std::size_t gml_line_limit = 254;
 
 namespace {
 
@@ -58,11 +55,6 @@ std::string node_template(const std::string& cla, const std::string& subcla, int
 std::string node_template(const digraph* g, int i)
 {
     return node_template(g->vertex_cla[i], g->vertex_subcla[i], g->vertex_nasc[i], g->vertex_morte[i]);
-}
-
-std::size_t template_line_length(const std::string& text)
-{
-    return std::strlen("template \"\"") + text.size();
 }
 
 std::vector<std::string> node_templates(const digraph* g)

@@ -2,7 +2,6 @@
 #ifndef FIRST_GML_H
 #define FIRST_GML_H
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,11 @@
 // Writes g under name; stops the program when the file cannot be created or written.
 int parse_and_file(const digraph* g, const std::string& name);
 
-// The longest line, without its line end, that the graph library's GML reader takes.
-extern const std::size_t gml_line_limit;
-
 // The template text: class code, subclass code, birth and death values,
 // separated by single blanks.
 std::string node_template(const std::string& cla, const std::string& subcla, int nasc, int morte);
 // The template text of vertex i.
 std::string node_template(const digraph* g, int i);
-// The length of the node block's template line that carries this text.
-std::size_t template_line_length(const std::string& text);
 // The template texts of all vertices, in vertex order (the order of the node blocks).
 std::vector<std::string> node_templates(const digraph* g);
 

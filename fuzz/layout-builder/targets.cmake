@@ -11,6 +11,7 @@ add_library(fuzz_layout_builder STATIC
   ${LAYOUT_BUILDER_DIR}/fila_pilha.cpp
   ${LAYOUT_BUILDER_DIR}/arc_matrix.cpp
   ${LAYOUT_BUILDER_DIR}/first_gml.cpp
+  ${LAYOUT_BUILDER_DIR}/gml_string.cpp
   ${LAYOUT_BUILDER_DIR}/output_file.cpp
   layout-builder/end_program_throws.cpp)
 target_include_directories(fuzz_layout_builder PUBLIC ${LAYOUT_BUILDER_DIR})

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -207,38 +208,55 @@ TEST(names, directory_parts_and_long_names_work)
     EXPECT_TRUE(folder.exists("qxv-gml-" + long_name));
 }
 
-// The template line of a node block carries the codes with the birth and
-// death values; the graph library's GML reader takes lines of at most 254
-// characters. With the widest numbers the line holds 36 characters beside the
-// codes, so codes of 218 characters together fill it.
-TEST(limits, codes_up_to_the_gml_line_limit_run_through_and_one_more_is_refused)
+// The template carries the codes with the birth and death values; the
+// drawing GML file breaks a string whose opening quote and characters count
+// 200, which the viewer cannot read, so a template may count 198 at most, a
+// backslash counting twice. Beside the codes, the widest numbers and the three
+// blanks take 25 characters.
+struct code_limit_case {
+    const char* name;
+    std::string subclass;  // beside a class code of 100 characters
+    bool fits;
+};
+
+void PrintTo(const code_limit_case& c, std::ostream* out)
 {
-    const auto society_with_subclass_of = [](int length) {
-        return "2\n1 m 0 0 a b 0 0\n2 f 1 0 " + std::string(109, 'c') + " " + std::string(length, 's')
-               + " -2147483648 -2147483648\n";
-    };
-    scratch_folder folder;
-    folder.write("fits.txt", society_with_subclass_of(109));
-    folder.write("long.txt", society_with_subclass_of(110));
-
-    const run_result fits = folder.run("fits.txt");
-    EXPECT_EQ(fits.status, 0);
-    EXPECT_EQ(fits.err, "");
-    const std::string first = folder.read("gml-fits.txt");
-    const std::string line =
-        "template \"" + std::string(109, 'c') + " " + std::string(109, 's') + " -2147483648 -2147483648\"\n";
-    EXPECT_EQ(line.size(), 254u + 1);
-    EXPECT_NE(first.find("\n" + line), std::string::npos);
-    EXPECT_EQ(parse_drawing(folder.read("qxv-gml-fits.txt")).nodes.size(), 2u);
-
-    const run_result refused = folder.run("long.txt");
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.out, creating_first("long.txt"));
-    EXPECT_EQ(refused.err,
-              "stratoplot: check failed: template line of the first GML file at most 254 characters (file "
-              "\"long.txt\", record 2: class and subclass codes too long)\n");
-    EXPECT_FALSE(folder.exists("gml-long.txt"));
-    EXPECT_FALSE(folder.exists("qxv-gml-long.txt"));
+    *out << c.name;
 }
+
+class code_limit : public ::testing::TestWithParam<code_limit_case> {};
+
+TEST_P(code_limit, templates_up_to_one_drawing_line_run_through_and_longer_ones_are_refused)
+{
+    const std::string cla(100, 'c');
+    const std::string& subcla = GetParam().subclass;
+    scratch_folder folder;
+    folder.write("s.txt", "2\n1 m 0 0 a b 0 0\n2 f 1 0 " + cla + " " + subcla + " -2147483648 -2147483648\n");
+    const run_result result = folder.run("s.txt");
+    if (GetParam().fits) {
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        const std::string written_subclass = std::regex_replace(subcla, std::regex(R"(\\)"), R"(\\)");
+        EXPECT_NE(folder.read("qxv-gml-s.txt")
+                      .find("template \"" + cla + " " + written_subclass + " -2147483648 -2147483648\"\n"),
+                  std::string::npos);
+        return;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, creating_first("s.txt"));
+    EXPECT_EQ(result.err,
+              "stratoplot: check failed: template \"CLA SUBCLA NASC MORTE\" at most 198 characters (file "
+              "\"s.txt\", record 2: class and subclass codes too long)\n");
+    EXPECT_FALSE(folder.exists("gml-s.txt"));
+    EXPECT_FALSE(folder.exists("qxv-gml-s.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(limits, code_limit,
+                         ::testing::Values(code_limit_case{"longest", std::string(73, 's'), true},
+                                           code_limit_case{"one_more", std::string(74, 's'), false},
+                                           code_limit_case{"longest_with_backslash", std::string(71, 's') + "\\", true},
+                                           code_limit_case{"backslash_counts_twice", std::string(72, 's') + "\\",
+                                                           false}),
+                         [](const ::testing::TestParamInfo<code_limit_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(multi_parents, failures_end_the_program)
     folder.write("pair.txt", two + "2\n1 2\n1\n");
     folder.write("quote.txt", "1\n1 m a\"x b 0 0\n0\n");
     folder.write("far.txt", "2000000000\n1 m a b 0 0\n");
-    folder.write("long.txt", "1\n1 m " + std::string(238, 'c') + " b 0 0\n0\n");
+    folder.write("long.txt", "1\n1 m " + std::string(200, 'c') + " b 0 0\n0\n");
     const auto create = [&folder](const char* name) {
         return [&folder, name] { DIGRAPHcreate_with_cla_multi_parents(folder.path(name)); };
     };
@@ -120,7 +120,7 @@ TEST(multi_parents, failures_end_the_program)
          failed_prefix + "fscanf (arq, \"%d %c %s %s %d %d \", &individuo, &sexo, cla, subcla, &nasc, &morte) == 6 "
              + place(folder, "far.txt", "record 2")},
         {"codes too long for a GML line", create("long.txt"), "",
-         failed_prefix + "template line of the first GML file at most 254 characters "
+         failed_prefix + "template \"CLA SUBCLA NASC MORTE\" at most 198 characters "
              + place(folder, "long.txt", "record 1: class and subclass codes too long")},
     });
 }
