@@ -110,27 +110,56 @@ void TREE::arborescence(const GRAPH* graph, int r)
     num_reached = cpre;
 }
 
-void TREE::dfs_rec(const GRAPH* graph, int v)
+void TREE::arborescence(const GRAPH* graph, int r, const std::vector<char>& within)
+{
+    within_ = &within;
+    arborescence(graph, r);
+    within_ = nullptr;
+}
+
+void TREE::enter(int v)
 {
     pre_to_vertex[cpre] = v;
     pre[v] = cpre++;
     menor_post[v] = cpost;
-    for (int u : graph->out_list[v]) {
-        if (pre[u] == -1) {
-            tree_parent[u] = v;
-            dfs_rec(graph, u);
-        } else if (post[u] == -1) {
-            report_cycle(graph, this, u, v);
-        } else {
-            f_in[u].push_back(v);
-            ++f_in_count[u];
-            f_out[v].push_back(u);
-            ++f_out_count[v];
-        }
-    }
+}
+
+void TREE::leave(int v)
+{
     maior_pre[v] = cpre - 1;
     post_to_vertex[cpost] = v;
     post[v] = cpost++;
+}
+
+void TREE::dfs_rec(const GRAPH* graph, int v)
+{
+    enter(v);
+    dfs_stack_.assign(1, {v, 0});
+    while (!dfs_stack_.empty()) {
+        dfs_frame& top = dfs_stack_.back();
+        const int x = top.v;
+        const std::vector<int>& children = graph->out_list[x];
+        if (top.next_child == children.size()) {
+            leave(x);
+            dfs_stack_.pop_back();
+            continue;
+        }
+        const int u = children[top.next_child++];
+        if (within_ != nullptr && !(*within_)[u])
+            continue;
+        if (pre[u] == -1) {
+            tree_parent[u] = x;
+            enter(u);
+            dfs_stack_.push_back({u, 0});
+        } else if (post[u] == -1) {
+            report_cycle(graph, this, u, x);
+        } else {
+            f_in[u].push_back(x);
+            ++f_in_count[u];
+            f_out[x].push_back(u);
+            ++f_out_count[x];
+        }
+    }
 }
 
 void TREE::print_tree(int n) const

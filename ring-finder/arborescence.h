@@ -32,11 +32,25 @@ public:
     // Builds the arborescence of root r. A tree already sized for the graph is reused:
     // only the vertices its previous root reached are reset.
     void arborescence(const GRAPH* graph, int r);
+    // The same over the vertices marked in `within` alone (r among them): arcs into unmarked
+    // vertices are passed over.
+    void arborescence(const GRAPH* graph, int r, const std::vector<char>& within);
+    // Visits v and everything below it, depth first in child order, with a stack of its own
+    // rather than the call stack, so any depth of descent is walked.
     void dfs_rec(const GRAPH* graph, int v);
     void print_tree(int n) const;
 
 private:
     void reset_reached();
+    void enter(int v);
+    void leave(int v);
+
+    struct dfs_frame {
+        int v;
+        std::size_t next_child;
+    };
+    std::vector<dfs_frame> dfs_stack_;
+    const std::vector<char>* within_ = nullptr;  // vertices the search may enter; null: all
 };
 
 #endif

@@ -51,27 +51,31 @@ bool JUNCTION::exist_vertex_delta_minus_s_junction(const GRAPH*, const TREE* tre
     return false;
 }
 
-void JUNCTION::s_junction_internal_pairs(const GRAPH* graph, const TREE* tree, int s, int v)
+void JUNCTION::s_junction_internal_pairs(const GRAPH* graph, const TREE* tree, int, int v)
 {
-    if (tree->pre[v] == tree->maior_pre[v])
-        return;
-    int r = Vertex(tree, tree->post[v]);
-    for (;;) {
-        if (exist_vertex_delta_minus_s_junction(graph, tree, v, r)) {
-            // v does not lie on every path from s to r: r heads a label of its own.
-            parent[r] = r;
-            s_junction_internal_pairs(graph, tree, s, r);
-            if (tree->menor_post[r] == 0)
-                return;
-            r = Vertex(tree, tree->menor_post[r]);
-        } else {
-            parent[r] = v;
-            if (tree->post[r] == 0)
-                return;
-            r = Vertex(tree, tree->post[r]);
+    // Each frame is a vertex whose subtree is being labelled and the next vertex below it to
+    // examine (-1 when done); a vertex that heads a label of its own gets a frame above its
+    // dominator's, as a recursive call would.
+    auto below = [tree](int above, int r) { return r == -1 || tree->post[r] < tree->menor_post[above] ? -1 : r; };
+    auto first_below = [&](int x) { return tree->pre[x] == tree->maior_pre[x] ? -1 : Vertex(tree, tree->post[x]); };
+    label_stack_.assign(1, {v, first_below(v)});
+    while (!label_stack_.empty()) {
+        label_frame& top = label_stack_.back();
+        const int dominator = top.v, r = top.next;
+        if (r == -1) {
+            label_stack_.pop_back();
+            continue;
         }
-        if (tree->post[r] < tree->menor_post[v])
-            return;
+        if (exist_vertex_delta_minus_s_junction(graph, tree, dominator, r)) {
+            // The dominator does not lie on every path from s to r: r heads a label of its own,
+            // and the walk goes on past r's subtree once that is labelled.
+            parent[r] = r;
+            top.next = below(dominator, Vertex(tree, tree->menor_post[r]));
+            label_stack_.push_back({r, first_below(r)});
+        } else {
+            parent[r] = dominator;
+            top.next = below(dominator, Vertex(tree, tree->post[r]));
+        }
     }
 }
 

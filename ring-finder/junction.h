@@ -61,6 +61,12 @@ private:
     };
     void collect_pairs(const TREE* tree, int s, std::vector<pending_junction>& pending) const;
     void store(std::vector<pending_junction>& pending);
+
+    struct label_frame {
+        int v;
+        int next;
+    };
+    std::vector<label_frame> label_stack_;
 };
 
 // The vertex whose post number is one less than p, or -1 when p is 0.

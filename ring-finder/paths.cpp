@@ -22,6 +22,7 @@ namespace {
 std::vector<unsigned> ancestor_mark;
 unsigned mark_round = 0;
 std::vector<int> pending_ancestors;
+std::vector<std::size_t> next_child;
 
 void mark_ancestors(const GRAPH* graph, int t)
 {
@@ -63,18 +64,33 @@ void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 
 void PATHS::s_t_dag_paths(const GRAPH* graph, int v, int to, std::vector<int>& path, int* count)
 {
+    // path holds the walk from v down to the vertex being visited; next_child the place of the
+    // next child to try at each of its vertices.
+    const std::size_t base = path.size();
     path.push_back(v);
-    if (v == to) {
-        if (*count == max_paths)
-            stop_on_data("Aumente a constante max_paths_by_vertex_pair.\n");
-        paths[static_cast<std::size_t>(*count)] = path;
-        ++*count;
-    } else {
-        for (int c : graph->out_list[v])
-            if (reaches_target(c))
-                s_t_dag_paths(graph, c, to, path, count);
+    next_child.assign(1, 0);
+    while (path.size() > base) {
+        const int x = path.back();
+        std::size_t& k = next_child.back();
+        if (x == to) {
+            // The descendants of t are not entered.
+            if (*count == max_paths)
+                stop_on_data("Aumente a constante max_paths_by_vertex_pair.\n");
+            paths[static_cast<std::size_t>(*count)] = path;
+            ++*count;
+            k = graph->out_list[x].size();
+        }
+        const std::vector<int>& children = graph->out_list[x];
+        while (k < children.size() && !reaches_target(children[k]))
+            ++k;
+        if (k == children.size()) {
+            path.pop_back();
+            next_child.pop_back();
+            continue;
+        }
+        path.push_back(children[k++]);
+        next_child.push_back(0);
     }
-    path.pop_back();
 }
 
 bool PATHS::inter_equal_s(const PATHS* other, int i, int j) const

@@ -21,8 +21,8 @@ public:
     void dealloc_paths();
     // Ends the program when a further path is found while the table is full.
     void all_simple_paths(const GRAPH* graph, int s, int t);
-    // path is the shared stack of the walk from s down to v; only vertices from which t can be
-    // reached are entered (all_simple_paths marks them).
+    // Walks down from v with path as the stack of the walk, so any depth of descent is walked;
+    // only vertices from which t can be reached are entered (all_simple_paths marks them).
     void s_t_dag_paths(const GRAPH* graph, int v, int t, std::vector<int>& path, int* count);
 
     // Path i of this set and path j of other share no vertex but other's s.

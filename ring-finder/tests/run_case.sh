@@ -7,6 +7,7 @@
 #   setup.sh   optional, run inside the temporary folder after the copy
 #   args       optional, the command-line arguments (default: society.txt marriages.txt)
 #   memory-kb  optional, a virtual memory limit for the run
+#   stack-kb   optional, a stack size limit for the run
 #   stdout, stderr, status   expected; a missing one means empty, empty, 0
 #   output/    expected content of every file the run creates or changes
 set -uo pipefail
@@ -27,8 +28,11 @@ args="society.txt marriages.txt"
 [ -f "$case_dir/args" ] && args=$(cat "$case_dir/args")
 limit=
 [ -f "$case_dir/memory-kb" ] && limit=$(cat "$case_dir/memory-kb")
+stack=
+[ -f "$case_dir/stack-kb" ] && stack=$(cat "$case_dir/stack-kb")
 # shellcheck disable=SC2086
-( [ -z "$limit" ] || ulimit -v "$limit" && exec "$cyclor" $args) </dev/null >.run/stdout 2>.run/stderr
+( { [ -z "$limit" ] || ulimit -v "$limit"; } && { [ -z "$stack" ] || ulimit -s "$stack"; } && exec "$cyclor" $args) \
+    </dev/null >.run/stdout 2>.run/stderr
 echo $? >.run/status
 echo 0 >.run/default-status
 
