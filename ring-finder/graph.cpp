@@ -2,6 +2,8 @@
 
 #include "society_records.h"
 
+#include <algorithm>
+
 namespace {
 
 bool read_record(field_scanner& in, society_record& r)
@@ -15,7 +17,6 @@ bool read_record(field_scanner& in, society_record& r)
 void GRAPH::alloc_mem_graph(int n)
 {
     std::size_t size = static_cast<std::size_t>(n);
-    adjacency.assign(size, std::vector<bool>(size, false));
     in_list.assign(size, {});
     out_list.assign(size, {});
     in_degree.assign(size, 0);
@@ -30,7 +31,6 @@ void GRAPH::alloc_mem_graph(int n)
 
 void GRAPH::dealloc_graph()
 {
-    adjacency = {};
     in_list = {};
     out_list = {};
     in_degree = {};
@@ -60,12 +60,16 @@ int GRAPH::find_individual(int number) const
 
 void GRAPH::add_arc(int p, int c)
 {
-    adjacency[p][c] = true;
     in_list[c].push_back(p);
     ++in_degree[c];
     out_list[p].push_back(c);
     ++out_degree[p];
     ++num_arcs;
+}
+
+bool GRAPH::adjacency(int p, int c) const
+{
+    return std::find(out_list[p].begin(), out_list[p].end(), c) != out_list[p].end();
 }
 
 void GRAPH::read_graph_with_cla(const std::string& name)

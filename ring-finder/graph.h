@@ -11,8 +11,7 @@ class GRAPH {
 public:
     int num_vertices = 0;
     int num_arcs = 0;
-    std::vector<std::vector<bool>> adjacency;  // [p][c]: at least one arc p -> c
-    std::vector<std::vector<int>> in_list;     // parents of each vertex, in the order the arcs were added
+    std::vector<std::vector<int>> in_list;  // parents of each vertex, in the order the arcs were added
     std::vector<int> in_degree;
     std::vector<std::vector<int>> out_list;  // children of each vertex, in the file order of their records
     std::vector<int> out_degree;
@@ -32,6 +31,8 @@ public:
     int find_individual(int number) const;
 
     void add_arc(int p, int c);
+    // At least one arc p -> c. Read from the child lists: no table of n x n cells is kept.
+    bool adjacency(int p, int c) const;
 
     // Readers of the society file and of further layouts; each stops the program on any failure
     // and expects a graph that no reader has filled.

@@ -3,7 +3,7 @@
 // GRAPH_MAX_PARENTS: the most arcs the reader adds into one vertex (0: no limit).
 // GRAPH_MAX_VERTICES: inputs that declare more vertices are skipped (0: none
 // are), for a layout whose vertex count needs no records: the tables of n
-// vertices take n * n cells by design, so such an input asks for memory
+// vertices are sized before any arc is read, so such an input asks for memory
 // rather than hurting the reader.
 #include <cstddef>
 #include <cstdint>
@@ -28,18 +28,17 @@ void expect_consistent(const GRAPH& g)
 {
     const int n = g.num_vertices;
     FUZZ_EXPECT(n >= 0);
-    FUZZ_EXPECT(all_sized(static_cast<std::size_t>(n), g.adjacency, g.in_list, g.in_degree, g.out_list, g.out_degree,
-                          g.ind, g.gender, g.cla, g.subcla, g.nasc, g.morte));
+    FUZZ_EXPECT(all_sized(static_cast<std::size_t>(n), g.in_list, g.in_degree, g.out_list, g.out_degree, g.ind,
+                          g.gender, g.cla, g.subcla, g.nasc, g.morte));
     long long in_arcs = 0, out_arcs = 0;
     for (int v = 0; v < n; ++v) {
-        FUZZ_EXPECT(g.adjacency[v].size() == static_cast<std::size_t>(n));
         FUZZ_EXPECT(g.in_list[v].size() == static_cast<std::size_t>(g.in_degree[v]));
         FUZZ_EXPECT(g.out_list[v].size() == static_cast<std::size_t>(g.out_degree[v]));
         FUZZ_EXPECT(GRAPH_MAX_PARENTS == 0 || g.in_degree[v] <= GRAPH_MAX_PARENTS);
         for (int p : g.in_list[v])
-            FUZZ_EXPECT(p >= 0 && p < n && g.adjacency[p][v]);
+            FUZZ_EXPECT(p >= 0 && p < n && g.adjacency(p, v));
         for (int c : g.out_list[v])
-            FUZZ_EXPECT(c >= 0 && c < n && g.adjacency[v][c]);
+            FUZZ_EXPECT(c >= 0 && c < n && g.adjacency(v, c));
         const int found = g.find_individual(g.ind[v]);
         FUZZ_EXPECT(found >= 0 && found <= v && g.ind[found] == g.ind[v]);
         in_arcs += g.in_degree[v];

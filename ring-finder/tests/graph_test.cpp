@@ -29,8 +29,8 @@ TEST(Graph, ReadsEveryFieldWhateverTheSeparatorsAndLinksParentsListedLater)
     EXPECT_EQ(g.in_degree, (std::vector<int>{2, 0, 0}));
     EXPECT_EQ(g.out_list, (rows{{}, {0}, {0}}));
     EXPECT_EQ(g.out_degree, (std::vector<int>{0, 1, 1}));
-    EXPECT_TRUE(g.adjacency[1][0]);
-    EXPECT_FALSE(g.adjacency[0][1]);
+    EXPECT_TRUE(g.adjacency(1, 0));
+    EXPECT_FALSE(g.adjacency(0, 1));
 }
 
 TEST(Graph, RepeatedNumbersMeanTheFirstRecord)
@@ -52,7 +52,7 @@ TEST(Graph, OnePersonAsBothParentsOfManyChildrenOverflowsNothing)
     EXPECT_EQ(g.out_list[0], (std::vector<int>{1, 1, 2, 2}));
     EXPECT_EQ(g.out_degree[0], 4);
     EXPECT_EQ(g.in_list[1], (std::vector<int>{0, 0}));
-    EXPECT_TRUE(g.adjacency[0][1]);
+    EXPECT_TRUE(g.adjacency(0, 1));
 }
 
 TEST(Graph, CountOfZeroGivesAnEmptyGraph)
