@@ -162,6 +162,30 @@ void TREE::dfs_rec(const GRAPH* graph, int v)
     }
 }
 
+void check_descent(const GRAPH* graph)
+{
+    // Peel the vertices all of whose children are peeled, starting from those without children:
+    // what stays reaches a cycle.
+    std::vector<int> unpeeled_children(graph->out_degree);
+    std::vector<int> peeled;
+    for (int v = 0; v < graph->num_vertices; ++v)
+        if (unpeeled_children[v] == 0)
+            peeled.push_back(v);
+    while (!peeled.empty()) {
+        int x = peeled.back();
+        peeled.pop_back();
+        for (int p : graph->in_list[x])
+            if (--unpeeled_children[p] == 0)
+                peeled.push_back(p);
+    }
+    for (int v = 0; v < graph->num_vertices; ++v)
+        if (unpeeled_children[v] > 0) {
+            TREE tree;
+            tree.arborescence(graph, v);  // meets the cycle and ends the program
+            return;
+        }
+}
+
 void TREE::print_tree(int n) const
 {
     print_row("Parents:", tree_parent, n);

@@ -53,4 +53,9 @@ private:
     const std::vector<char>* within_ = nullptr;  // vertices the search may enter; null: all
 };
 
+// Stops the program on a cycle of descent with the report of the arborescence of the first root,
+// in vertex order, that reaches one; returns when the society has none. Takes time in proportion
+// to the individuals and arcs: only that one arborescence is built.
+void check_descent(const GRAPH* graph);
+
 #endif

@@ -18,9 +18,15 @@ struct ring_kind {
     const char* name;    // "A1C1"
     const char* prefix;  // "a1c1"
     void (*search)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
+    // Computes the junction lists the search reads; null when the kind before left them in place.
+    void (*junctions)(JUNCTION*, const GRAPH*, const std::vector<couple>&);
 };
 
-const ring_kind ring_kinds[] = {{"A1C1", "a1c1", A1C1}, {"A2C2", "a2c2", A2C2}, {"A3C3", "a3c3", A3C3}};
+// The lists of two spouses of different marriages are computed only once A1C1 is written: a run
+// that stops on the path limit in A1C1 never needs them.
+const ring_kind ring_kinds[] = {{"A1C1", "a1c1", A1C1, marriage_junctions},
+                                {"A2C2", "a2c2", A2C2, spouse_junctions},
+                                {"A3C3", "a3c3", A3C3, nullptr}};
 
 struct ring_file {
     std::FILE** stream;
@@ -73,12 +79,15 @@ int run(const std::string& society, const std::string& marriages)
     graph.read_graph_with_cla(society);
     std::vector<wedding> weddings = read_weddings(marriages);
 
-    JUNCTION junction;
-    junction.all_pairs_all_junctions(&graph);
+    check_descent(&graph);
     // After the cycle check, which comes first, and before any ring file is opened.
-    check_spouses(&graph, weddings, marriages);
-    for (const ring_kind& kind : ring_kinds)
+    std::vector<couple> couples = couples_of(&graph, weddings, marriages);
+    JUNCTION junction;
+    for (const ring_kind& kind : ring_kinds) {
+        if (kind.junctions != nullptr)
+            kind.junctions(&junction, &graph, couples);
         write_ring_files(kind, society, &graph, &junction, weddings);
+    }
 
     junction.dealloc_junctions();
     graph.dealloc_graph();

@@ -1,6 +1,7 @@
 #include "junction.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 std::vector<int> parent;
@@ -97,59 +98,63 @@ void JUNCTION::label_descendants(const GRAPH* graph, const TREE* tree, int s)
     } while (k > 0);
 }
 
-void JUNCTION::collect_pairs(const TREE* tree, int s, std::vector<pending_junction>& pending) const
-{
-    for (int i = 0; i + 1 < tree->num_reached; ++i) {
-        int a = tree->pre_to_vertex[i];
-        for (int j = i + 1; j < tree->num_reached; ++j) {
-            int b = tree->pre_to_vertex[j];
-            if (parent[a] != parent[b])
-                pending.push_back({std::min(a, b), std::max(a, b), s});
-        }
-    }
-}
+namespace {
 
-void JUNCTION::store(std::vector<pending_junction>& pending)
+// The members and every vertex from which one of them descends.
+std::vector<char> ancestors_of(const GRAPH* graph, const std::vector<char>& is_member)
 {
-    // Bucket the entries by row, keeping their order (roots ascending), then order each row by partner.
-    std::size_t n = static_cast<std::size_t>(num_vertices);
-    std::vector<std::size_t> bucket(n + 1, 0);
-    for (const auto& e : pending)
-        ++bucket[static_cast<std::size_t>(e.a) + 1];
-    for (std::size_t a = 0; a < n; ++a)
-        bucket[a + 1] += bucket[a];
-    std::vector<std::pair<int, int>> by_row(pending.size());  // (b, s)
-    {
-        std::vector<std::size_t> next(bucket.begin(), bucket.end() - 1);
-        for (const auto& e : pending)
-            by_row[next[static_cast<std::size_t>(e.a)]++] = {e.b, e.s};
-    }
-    pending = {};
-
-    cell_junctions.reserve(by_row.size());
-    for (std::size_t a = 0; a < n; ++a) {
-        auto first = by_row.begin() + static_cast<std::ptrdiff_t>(bucket[a]);
-        auto last = by_row.begin() + static_cast<std::ptrdiff_t>(bucket[a + 1]);
-        std::stable_sort(first, last, [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (auto e = first; e != last; ++e) {
-            if (e == first || e->first != (e - 1)->first) {
-                cell_partner.push_back(e->first);
-                cell_first.push_back(cell_junctions.size());
+    std::vector<char> marked(is_member);
+    std::vector<int> pending;
+    for (int v = 0; v < graph->num_vertices; ++v)
+        if (marked[v])
+            pending.push_back(v);
+    while (!pending.empty()) {
+        int x = pending.back();
+        pending.pop_back();
+        for (int p : graph->in_list[x])
+            if (!marked[p]) {
+                marked[p] = 1;
+                pending.push_back(p);
             }
-            cell_junctions.push_back(e->second);
-            cell_first.back() = cell_junctions.size();
-        }
-        row_first[a + 1] = cell_partner.size();
     }
+    return marked;
 }
 
-void JUNCTION::label_every_root(const GRAPH* graph, const std::function<void(const TREE& tree, int s)>& visit)
+// Whether s can be a junction of two members. Below a single child c every member has c on all
+// its paths from s and so the label c: s then joins only itself, when it is a member, to them.
+bool may_join(const GRAPH* graph, int s, const std::vector<char>& is_member, const std::vector<char>& within)
 {
-    int n = graph->num_vertices;
+    int first = -1;
+    for (int c : graph->out_list[s]) {
+        if (!within[c] || c == first)
+            continue;
+        if (first != -1 || is_member[s])
+            return true;
+        first = c;
+    }
+    return false;
+}
+
+std::uint64_t pending_entry(int b, int s)
+{
+    return static_cast<std::uint64_t>(b) << 32 | static_cast<std::uint32_t>(s);
+}
+
+}  // namespace
+
+void JUNCTION::label_member_roots(const GRAPH* graph, const std::vector<char>& is_member,
+                                  const std::function<void(const TREE& tree, int s)>& visit)
+{
+    const int n = graph->num_vertices;
+    const std::vector<char> within = ancestors_of(graph, is_member);
     parent.assign(static_cast<std::size_t>(n), -1);
     TREE tree;
     for (int s = 0; s < n; ++s) {
-        tree.arborescence(graph, s);
+        if (!within[s] || !may_join(graph, s, is_member, within))
+            continue;
+        // Every descent path from s to a member runs through ancestors of that member alone, so
+        // the members keep the labels they would have in the whole arborescence.
+        tree.arborescence(graph, s, within);
         label_descendants(graph, &tree, s);
         visit(tree, s);
         for (int i = 0; i < tree.num_reached; ++i)
@@ -159,10 +164,95 @@ void JUNCTION::label_every_root(const GRAPH* graph, const std::function<void(con
     parent = {};
 }
 
+void JUNCTION::store(pending_rows& rows)
+{
+    alloc_mem_junctions(num_vertices);
+    std::size_t entries = 0;
+    for (const auto& row : rows)
+        entries += row.size();
+    cell_junctions.reserve(entries);
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+        std::vector<std::uint64_t>& row = rows[a];
+        std::sort(row.begin(), row.end());
+        for (std::size_t e = 0; e < row.size(); ++e) {
+            const int b = static_cast<int>(row[e] >> 32);
+            if (e == 0 || b != static_cast<int>(row[e - 1] >> 32)) {
+                cell_partner.push_back(b);
+                cell_first.push_back(cell_junctions.size());
+            }
+            cell_junctions.push_back(static_cast<int>(row[e] & 0xffffffffu));
+            cell_first.back() = cell_junctions.size();
+        }
+        row_first[a + 1] = cell_partner.size();
+        row = {};
+    }
+}
+
+void JUNCTION::junctions_of_pairs(const GRAPH* graph, const std::vector<std::pair<int, int>>& pairs)
+{
+    const std::size_t n = static_cast<std::size_t>(graph->num_vertices);
+    num_vertices = graph->num_vertices;
+    std::vector<char> is_member(n, 0);
+    std::vector<std::vector<int>> partners(n);  // the b > a of every pair (a, b)
+    for (auto [a, b] : pairs) {
+        if (a == b)
+            continue;
+        is_member[a] = is_member[b] = 1;
+        partners[std::min(a, b)].push_back(std::max(a, b));
+    }
+    for (auto& p : partners) {
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+    }
+    pending_rows rows(n);
+    label_member_roots(graph, is_member, [&](const TREE& tree, int s) {
+        for (int i = 0; i < tree.num_reached; ++i) {
+            const int a = tree.pre_to_vertex[i];
+            for (int b : partners[a])
+                if (parent[b] != -1 && parent[b] != parent[a])
+                    rows[a].push_back(pending_entry(b, s));
+        }
+    });
+    store(rows);
+}
+
+void JUNCTION::junctions_among(const GRAPH* graph, const std::vector<int>& members)
+{
+    const std::size_t n = static_cast<std::size_t>(graph->num_vertices);
+    num_vertices = graph->num_vertices;
+    std::vector<char> is_member(n, 0);
+    for (int m : members)
+        is_member[m] = 1;
+    pending_rows rows(n);
+    std::vector<std::pair<int, int>> reached;  // (label, member)
+    label_member_roots(graph, is_member, [&](const TREE& tree, int s) {
+        reached.clear();
+        for (int i = 0; i < tree.num_reached; ++i) {
+            const int v = tree.pre_to_vertex[i];
+            if (is_member[v])
+                reached.push_back({parent[v], v});
+        }
+        // s joins exactly the members of different labels: each group with every later one.
+        std::sort(reached.begin(), reached.end());
+        for (std::size_t group = 0; group < reached.size();) {
+            std::size_t next = group;
+            while (next < reached.size() && reached[next].first == reached[group].first)
+                ++next;
+            for (std::size_t i = group; i < next; ++i)
+                for (std::size_t j = next; j < reached.size(); ++j) {
+                    const int a = reached[i].second, b = reached[j].second;
+                    rows[std::min(a, b)].push_back(pending_entry(std::max(a, b), s));
+                }
+            group = next;
+        }
+    });
+    store(rows);
+}
+
 void JUNCTION::all_pairs_all_junctions(const GRAPH* graph)
 {
-    alloc_mem_junctions(graph->num_vertices);
-    std::vector<pending_junction> pending;
-    label_every_root(graph, [&](const TREE& tree, int s) { collect_pairs(&tree, s, pending); });
-    store(pending);
+    check_descent(graph);
+    std::vector<int> everyone(static_cast<std::size_t>(graph->num_vertices));
+    std::iota(everyone.begin(), everyone.end(), 0);
+    junctions_among(graph, everyone);
 }

@@ -5,7 +5,9 @@
 #include "graph.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct wedding;
@@ -24,9 +26,9 @@ struct junction_list {
     int operator[](std::size_t i) const { return first[i]; }
 };
 
-// Junction lists of every pair of individuals. Cells [a][b] and [b][a] hold the same list and
-// most cells are empty, so only the non-empty cells of pairs a < b are stored: row a holds
-// its partners b in ascending order, each with its list.
+// Junction lists of pairs of individuals: of every pair, or of the pairs a computation was asked
+// for. Cells [a][b] and [b][a] hold the same list and most cells are empty, so only the non-empty
+// cells of pairs a < b are stored: row a holds its partners b in ascending order, each with its list.
 class JUNCTION {
 public:
     int num_vertices = 0;
@@ -38,7 +40,13 @@ public:
     // The list of cell [a][b].
     junction_list junctions(int a, int b) const;
 
+    // Every pair of individuals; stops the program on a cycle of descent first.
     void all_pairs_all_junctions(const GRAPH* graph);
+    // Only the lists of the given pairs, or of every two of the given members: the other cells
+    // stay empty. The society must have no cycle of descent (check_descent). Only the ancestors
+    // of the vertices in question are walked, and only from the roots that can join two of them.
+    void junctions_of_pairs(const GRAPH* graph, const std::vector<std::pair<int, int>>& pairs);
+    void junctions_among(const GRAPH* graph, const std::vector<int>& members);
     void s_junction_internal_pairs(const GRAPH* graph, const TREE* tree, int s, int v);
     bool exist_vertex_delta_minus_s_junction(const GRAPH* graph, const TREE* tree, int v, int r) const;
     void alloc_mem_junctions(int n);
@@ -54,13 +62,13 @@ public:
     void print_junctions(const GRAPH* graph, int a, int b) const;
 
 private:
-    // Labels the descendants of every root in turn and calls visit(tree, s) with the labels in place.
-    void label_every_root(const GRAPH* graph, const std::function<void(const TREE& tree, int s)>& visit);
-    struct pending_junction {
-        int a, b, s;  // s is a junction of a < b
-    };
-    void collect_pairs(const TREE* tree, int s, std::vector<pending_junction>& pending) const;
-    void store(std::vector<pending_junction>& pending);
+    // Labels, root after root in ascending order, the ancestors of the members that descend from
+    // each vertex able to join two members, and calls visit(tree, s) with the labels in place.
+    void label_member_roots(const GRAPH* graph, const std::vector<char>& is_member,
+                            const std::function<void(const TREE& tree, int s)>& visit);
+    // Row a: the entries (b << 32 | s) of the pairs a < b, s ascending within each pair.
+    using pending_rows = std::vector<std::vector<std::uint64_t>>;
+    void store(pending_rows& rows);
 
     struct label_frame {
         int v;

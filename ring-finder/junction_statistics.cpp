@@ -73,15 +73,17 @@ void JUNCTION::k_pairs_all_junctions(const GRAPH* graph, const std::vector<weddi
     for (const wedding& w : weddings)
         check_vertex_arguments({w.husband, w.wife}, n, "k_pairs_all_junctions");
 
-    alloc_mem_junctions(n);
-    std::vector<std::vector<int>> lists(weddings.size());
-    label_every_root(graph, [&](const TREE&, int s) {
-        for (std::size_t i = 0; i < weddings.size(); ++i) {
-            int x = parent[weddings[i].husband], y = parent[weddings[i].wife];
-            if (x != -1 && y != -1 && x != y)
-                lists[i].push_back(s);
-        }
-    });
+    check_descent(graph);
+    std::vector<std::pair<int, int>> pairs;
+    for (const wedding& w : weddings)
+        pairs.push_back({w.husband, w.wife});
+    junctions_of_pairs(graph, pairs);
+    std::vector<std::vector<int>> lists;
+    for (const wedding& w : weddings) {
+        junction_list l = junctions(w.husband, w.wife);
+        lists.emplace_back(l.begin(), l.end());
+    }
+    alloc_mem_junctions(n);  // the matrix is left with every list empty
 
     print_marriage_lines(graph, weddings, lists);
     print_totals(lists);

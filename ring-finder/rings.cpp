@@ -109,9 +109,26 @@ std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& w
     return couples;
 }
 
-void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name)
+void marriage_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples)
 {
-    couples_of(graph, weddings, name);
+    std::vector<std::pair<int, int>> pairs;
+    pairs.reserve(couples.size());
+    for (const couple& c : couples)
+        pairs.push_back({c.husband, c.wife});
+    junction->dealloc_junctions();
+    junction->junctions_of_pairs(graph, pairs);
+}
+
+void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples)
+{
+    std::vector<int> spouses;
+    spouses.reserve(2 * couples.size());
+    for (const couple& c : couples) {
+        spouses.push_back(c.husband);
+        spouses.push_back(c.wife);
+    }
+    junction->dealloc_junctions();
+    junction->junctions_among(graph, spouses);
 }
 
 void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files)

@@ -35,8 +35,11 @@ struct couple {
 // or wife names no individual, naming the record of `source`.
 std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& weddings,
                                const std::string& source = "weddings");
-// Stops the program at the first record whose husband or wife names no individual.
-void check_spouses(const GRAPH* graph, const std::vector<wedding>& weddings, const std::string& name);
+
+// The junction lists that the searches read: those of the two spouses of each marriage (A1C1),
+// and those of every two individuals who are spouses in any marriages (A2C2 and A3C3).
+void marriage_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
+void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
 
 // Starts writing a ring kind: its header word on each of the given ring files, the ring counter at 0.
 void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files);

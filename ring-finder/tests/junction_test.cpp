@@ -81,32 +81,70 @@ ints junctions_by_definition(const GRAPH& g, int a, int b)
     return result;
 }
 
+// A random acyclic society of 3 to 10 vertices: parents drawn from earlier vertices of a shuffled
+// order, now and then the same parent twice.
+GRAPH random_society(std::mt19937& random)
+{
+    const int n = 3 + static_cast<int>(random() % 8);
+    ints generation_order(n);
+    std::iota(generation_order.begin(), generation_order.end(), 0);
+    std::shuffle(generation_order.begin(), generation_order.end(), random);
+    std::vector<std::pair<int, int>> arcs;
+    for (int child = 0; child < n; ++child) {
+        int rank = static_cast<int>(std::find(generation_order.begin(), generation_order.end(), child)
+                                    - generation_order.begin());
+        if (rank == 0)
+            continue;
+        int parents = static_cast<int>(random() % 3);
+        int first = generation_order[random() % rank];
+        for (int k = 0; k < parents; ++k)
+            arcs.push_back({random() % 8 == 0 ? first : generation_order[random() % rank], child});
+    }
+    return graph_from_arcs(n, arcs);
+}
+
 TEST(Junction, RandomSocietiesAgreeWithTheDefinition)
 {
     std::mt19937 random(2024);
     for (int round = 0; round < 300; ++round) {
-        const int n = 3 + static_cast<int>(random() % 8);
-        ints generation_order(n);
-        std::iota(generation_order.begin(), generation_order.end(), 0);
-        std::shuffle(generation_order.begin(), generation_order.end(), random);
-        std::vector<std::pair<int, int>> arcs;
-        for (int child = 0; child < n; ++child) {
-            int rank = static_cast<int>(std::find(generation_order.begin(), generation_order.end(), child)
-                                        - generation_order.begin());
-            if (rank == 0)
-                continue;
-            int parents = static_cast<int>(random() % 3);
-            int first = generation_order[random() % rank];
-            for (int k = 0; k < parents; ++k)
-                arcs.push_back({random() % 8 == 0 ? first : generation_order[random() % rank], child});
-        }
-        GRAPH g = graph_from_arcs(n, arcs);
+        GRAPH g = random_society(random);
+        const int n = g.num_vertices;
         JUNCTION j;
         j.all_pairs_all_junctions(&g);
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b)
                 ASSERT_EQ(list_of(j, a, b), junctions_by_definition(g, a, b))
                     << "round " << round << ", pair " << a << " " << b;
+    }
+}
+
+TEST(Junction, ChosenPairsAndMembersGetTheirListsAndNoOthers)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        GRAPH g = random_society(random);
+        const int n = g.num_vertices;
+        std::vector<std::pair<int, int>> pairs;
+        ints members;
+        for (int k = static_cast<int>(random() % 5); k > 0; --k) {
+            pairs.push_back({static_cast<int>(random() % n), static_cast<int>(random() % n)});
+            members.push_back(static_cast<int>(random() % n));
+        }
+        JUNCTION of_pairs, among;
+        of_pairs.junctions_of_pairs(&g, pairs);
+        among.junctions_among(&g, members);
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b) {
+                const ints expected = junctions_by_definition(g, a, b);
+                const bool chosen = std::count(pairs.begin(), pairs.end(), std::make_pair(a, b)) > 0
+                                    || std::count(pairs.begin(), pairs.end(), std::make_pair(b, a)) > 0;
+                const bool both_members = std::count(members.begin(), members.end(), a) > 0
+                                          && std::count(members.begin(), members.end(), b) > 0;
+                ASSERT_EQ(list_of(of_pairs, a, b), chosen ? expected : ints{})
+                    << "round " << round << ", pair " << a << " " << b;
+                ASSERT_EQ(list_of(among, a, b), both_members ? expected : ints{})
+                    << "round " << round << ", pair " << a << " " << b;
+            }
     }
 }
 
