@@ -1,15 +1,14 @@
 #include "argument_checks.h"
 #include "chains.h"
 #include "further_rings.h"
-#include "number_writer.h"
 #include "shared_spouses.h"
 
-#include <cstdio>
+#include <string>
 
 void A2C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     std::vector<couple> couples = couples_of(graph, weddings);
-    begin_ring_kind("A2C1", {arq_out_2, arq_out_3});
+    begin_ring_kind("A2C1", {&arq_out_2, &arq_out_3});
     shared_spouses(couples, graph->num_vertices).for_each_pair([&](int i, int j) {
         const couple& first = couples[i];
         const couple& second = couples[j];
@@ -28,21 +27,22 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int a, int b, int c
 {
     check_vertex_arguments({a, b, c}, graph->num_vertices, "variation");
     const bool after_chain = gender == "female";
-    const int spouse = graph->ind[c];
+    std::string& rel = arq_out_2.pending;
+    std::string& per = arq_out_3.pending;
     for_each_sound_choice_by_junction(graph, junction, a, b, [&](const chain_choice& chain) {
         number_ring(3);
         if (after_chain) {
-            chain.write_members(arq_out_3, graph);
-            write_member(arq_out_3, spouse);
-            chain.write_letters(arq_out_2, graph, false);
-            std::fputc('W', arq_out_2);
+            per += chain.members(graph);
+            per += graph->member_text(c);
+            rel += chain.letters(graph);
+            rel += 'W';
         } else {
-            write_member(arq_out_3, spouse);
-            chain.write_members(arq_out_3, graph);
-            std::fputc('H', arq_out_2);
-            chain.write_letters(arq_out_2, graph, false);
+            per += graph->member_text(c);
+            per += chain.members(graph);
+            rel += 'H';
+            rel += chain.letters(graph);
         }
-        std::fputc('\n', arq_out_2);
-        std::fputc('\n', arq_out_3);
+        rel += '\n';
+        per += '\n';
     });
 }

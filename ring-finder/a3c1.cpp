@@ -1,15 +1,14 @@
 #include "argument_checks.h"
 #include "chains.h"
 #include "further_rings.h"
-#include "number_writer.h"
 #include "shared_spouses.h"
 
-#include <cstdio>
+#include <string>
 
 void A3C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     std::vector<couple> couples = couples_of(graph, weddings);
-    begin_ring_kind("A3C1", {arq_out_2, arq_out_3});
+    begin_ring_kind("A3C1", {&arq_out_2, &arq_out_3});
     shared_spouses(couples, graph->num_vertices).for_each_triple([&](int i, int j, int k) {
         // Each way of placing the marriage of A and B, A's other marriage and B's other marriage
         // on the triple, in this order.
@@ -27,14 +26,16 @@ void A3C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 void path(const GRAPH* graph, const JUNCTION* junction, int A, int B, int C, int D)
 {
     check_vertex_arguments({A, B, C, D}, graph->num_vertices, "path");
+    std::string& rel = arq_out_2.pending;
+    std::string& per = arq_out_3.pending;
     for_each_sound_choice_by_junction(graph, junction, C, D, [&](const chain_choice& chain) {
         number_ring(3);
-        write_member(arq_out_3, graph->ind[A]);
-        write_member(arq_out_3, graph->ind[B]);
-        chain.write_members(arq_out_3, graph);
-        std::fputs("WH", arq_out_2);
-        chain.write_letters(arq_out_2, graph, false);
-        std::fputc('\n', arq_out_2);
-        std::fputc('\n', arq_out_3);
+        per += graph->member_text(A);
+        per += graph->member_text(B);
+        per += chain.members(graph);
+        rel += "WH";
+        rel += chain.letters(graph);
+        rel += '\n';
+        per += '\n';
     });
 }

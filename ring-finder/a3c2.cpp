@@ -1,10 +1,9 @@
 #include "argument_checks.h"
 #include "chains.h"
 #include "further_rings.h"
-#include "number_writer.h"
 #include "shared_spouses.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -16,26 +15,30 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
     // Every path set of the call is built before the first test.
     std::vector<chain_paths> chains1 = build_chains(graph, junction, a, b);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, c, d);
-    const int number = graph->ind[spouse];
+    std::string& rel = arq_out_2.pending;
+    std::string& per = arq_out_3.pending;
+    static placed_chains ring_chains;
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        ring_chains.place(graph, 0, c1);
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            if (!c1.apart_from(c2))
+            if (ring_chains.meets(1, c2))
                 return;
             number_ring(5);
             if (spouse_first) {
-                write_member(arq_out_3, number);
-                std::fputc('W', arq_out_2);
+                per += graph->member_text(spouse);
+                rel += 'W';
             }
-            c1.write_members(arq_out_3, graph);
-            c2.write_members(arq_out_3, graph);
-            c1.write_letters(arq_out_2, graph, true);
-            c2.write_letters(arq_out_2, graph, false);
+            per += c1.members(graph);
+            per += c2.members(graph);
+            rel += c1.letters(graph);
+            rel += c1.marriage_letter(graph);
+            rel += c2.letters(graph);
             if (!spouse_first) {
-                write_member(arq_out_3, number);
-                std::fputc('W', arq_out_2);
+                per += graph->member_text(spouse);
+                rel += 'W';
             }
-            std::fputc('\n', arq_out_2);
-            std::fputc('\n', arq_out_3);
+            rel += '\n';
+            per += '\n';
         });
     });
 }
@@ -45,7 +48,7 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
 void A3C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     std::vector<couple> couples = couples_of(graph, weddings);
-    begin_ring_kind("A3C2", {arq_out_2, arq_out_3});
+    begin_ring_kind("A3C2", {&arq_out_2, &arq_out_3});
     auto linked = [&](int x, int y, int z, int t) {
         return !junction->junctions(x, y).empty() && !junction->junctions(z, t).empty();
     };

@@ -4,12 +4,21 @@
 #include "chains.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 void print_chain(const GRAPH* graph, const chain_choice& c)
 {
-    c.chain->to_first.print_paths(graph, c.p, &c.chain->to_second, c.q);
+    auto [p, q] = c.chain->sound[c.index];
+    c.chain->to_first.print_paths(graph, p, &c.chain->to_second, q);
+}
+
+void print_heading(const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
+{
+    std::string text;
+    append_ring_heading(text, graph, chains, ends, n);
+    std::fputs(text.c_str(), stdout);
 }
 
 }  // namespace
@@ -24,7 +33,7 @@ void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u,
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             const chain_choice entry[] = {c1, c2};
-            write_ring_heading(stdout, graph, entry, ends, 2);
+            print_heading(graph, entry, ends, 2);
             print_chain(graph, c1);
             std::printf(" ");
             print_chain(graph, c2);
@@ -44,7 +53,7 @@ void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u,
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             for_each_sound_choice(chains3, [&](const chain_choice& c3) {
                 const chain_choice entry[] = {c1, c2, c3};
-                write_ring_heading(stdout, graph, entry, ends, 3);
+                print_heading(graph, entry, ends, 3);
                 print_chain(graph, c1);
                 std::printf(" ");
                 print_chain(graph, c2);

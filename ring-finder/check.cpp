@@ -1,5 +1,7 @@
 #include "check.h"
 
+#include "ring_output.h"
+
 #include <cstdio>
 
 void fail_check(const std::string& condition, const std::string& where)
@@ -12,7 +14,8 @@ void fail_check(const std::string& condition, const std::string& where)
 void stop_on_data(const char* message)
 {
     std::fputs(message, stdout);
-    // exit flushes and closes every open stream, the ring files of the kind being written among them.
+    // The ring files of the kind being written keep every ring written so far; exit closes them.
+    flush_ring_output();
     end_program(failure_status);
 }
 

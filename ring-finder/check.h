@@ -13,7 +13,8 @@ constexpr int failure_status = 1;
 // Reports a failed check on standard error, naming the condition and where it failed, and ends the program.
 [[noreturn]] void fail_check(const std::string& condition, const std::string& where);
 
-// Writes a message about the data on standard output and ends the program.
+// Writes a message about the data on standard output and ends the program; the ring files being
+// written keep what they hold.
 [[noreturn]] void stop_on_data(const char* message);
 
 // "name" followed by ", record N" for messages about one record of a file.

@@ -29,7 +29,7 @@ const ring_kind ring_kinds[] = {{"A1C1", "a1c1", A1C1, marriage_junctions},
                                 {"A3C3", "a3c3", A3C3, nullptr}};
 
 struct ring_file {
-    std::FILE** stream;
+    ring_stream* stream;
     const char* part;       // "vis", "rel" or "per"
     const char* condition;  // what a failed opening names
 };
@@ -38,38 +38,17 @@ const ring_file ring_files[] = {{&arq_out_1, "vis", "arq_out_1 != NULL"},
                                 {&arq_out_2, "rel", "arq_out_2 != NULL"},
                                 {&arq_out_3, "per", "arq_out_3 != NULL"}};
 
-constexpr std::size_t ring_file_buffer = 1 << 18;
-
-std::string ring_file_name(const ring_kind& kind, const ring_file& file, const std::string& society)
-{
-    return std::string(kind.prefix) + "-" + file.part + "-" + society;
-}
-
 void write_ring_files(const ring_kind& kind, const std::string& society, const GRAPH* graph, const JUNCTION* junction,
                       const std::vector<wedding>& weddings)
 {
     std::printf("Creating %s files.\n", kind.name);
     for (const ring_file& file : ring_files) {
-        std::string name = ring_file_name(kind, file, society);
-        *file.stream = std::fopen(name.c_str(), "w+");
-        if (*file.stream == nullptr)
+        std::string name = std::string(kind.prefix) + "-" + file.part + "-" + society;
+        if (!file.stream->open(name))
             fail_check(file.condition, name + ": " + std::strerror(errno));
-        std::setvbuf(*file.stream, nullptr, _IOFBF, ring_file_buffer);
     }
     kind.search(graph, junction, weddings);
-    for (const ring_file& file : ring_files) {
-        errno = 0;
-        bool failed = std::fflush(*file.stream) != 0 || std::ferror(*file.stream);
-        failed = std::fclose(*file.stream) != 0 || failed;
-        *file.stream = nullptr;
-        if (failed) {
-            std::string name = ring_file_name(kind, file, society);
-            std::fflush(stdout);
-            std::fprintf(stderr, "cyclor: write failed (%s%s%s)\n", name.c_str(), errno ? ": " : "",
-                         errno ? std::strerror(errno) : "");
-            std::exit(failure_status);
-        }
-    }
+    close_ring_output();
     std::printf("%s files created.\n\n", kind.name);
 }
 
@@ -110,6 +89,7 @@ int main(int argc, char** argv)
     try {
         return run(argv[1], argv[2]);
     } catch (const std::bad_alloc&) {
+        flush_ring_output();  // the rings written so far, as a stop on the path limit keeps them
         std::fflush(stdout);
         std::fprintf(stderr, "cyclor: not enough memory\n");
         return failure_status;

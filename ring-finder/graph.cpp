@@ -1,5 +1,6 @@
 #include "graph.h"
 
+#include "number_writer.h"
 #include "society_records.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ void GRAPH::dealloc_graph()
     nasc = {};
     morte = {};
     lowest_vertex_ = {};
+    texts_ = {};
+    text_first_ = {};
 }
 
 void GRAPH::index_individuals()
@@ -50,6 +53,14 @@ void GRAPH::index_individuals()
     lowest_vertex_.reserve(ind.size());
     for (int v = 0; v < static_cast<int>(ind.size()); ++v)
         lowest_vertex_.emplace(ind[v], v);  // keeps the first vertex of a repeated number
+    texts_.clear();
+    text_first_.assign(1, 0);
+    for (int number : ind) {
+        append_member(texts_, number);
+        text_first_.push_back(texts_.size());
+        append_number(texts_, number, 0, ' ');
+        text_first_.push_back(texts_.size());
+    }
 }
 
 int GRAPH::find_individual(int number) const

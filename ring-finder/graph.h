@@ -1,7 +1,9 @@
 #ifndef CYCLOR_GRAPH_H
 #define CYCLOR_GRAPH_H
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,10 +27,15 @@ public:
     void alloc_mem_graph(int n);
     void dealloc_graph();
 
-    // Indexes the individual numbers; every reader calls it once `ind` is filled.
+    // Indexes the individual numbers and formats their texts; every reader calls it once `ind`
+    // is filled.
     void index_individuals();
     // Lowest vertex whose individual number is `number`, or -1.
     int find_individual(int number) const;
+    // The individual number of v as a member of a ring's walk ("%04d ") and as a plain number ("%d"),
+    // each formatted once.
+    std::string_view member_text(int v) const { return text_of(2 * v); }
+    std::string_view number_text(int v) const { return text_of(2 * v + 1); }
 
     void add_arc(int p, int c);
     // At least one arc p -> c. Read from the child lists: no table of n x n cells is kept.
@@ -48,7 +55,14 @@ public:
     void print_graph() const;
 
 private:
+    std::string_view text_of(int k) const
+    {
+        return std::string_view(texts_).substr(text_first_[k], text_first_[k + 1] - text_first_[k]);
+    }
+
     std::unordered_map<int, int> lowest_vertex_;
+    std::string texts_;                    // member text and plain text of each vertex in turn
+    std::vector<std::size_t> text_first_;  // where each text starts, and one past the last
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "number_writer.h"
 
-void write_number(std::FILE* out, long long value, int width, char pad)
+void append_number(std::string& out, long long value, int width, char pad)
 {
     char text[48];
     char* end = text + sizeof text;
@@ -21,11 +21,11 @@ void write_number(std::FILE* out, long long value, int width, char pad)
         *--p = '-';
     for (; fill > 0; --fill)
         *--p = ' ';
-    std::fwrite(p, 1, static_cast<std::size_t>(end - p), out);
+    out.append(p, end);
 }
 
-void write_member(std::FILE* out, int number)
+void append_member(std::string& out, int number)
 {
-    write_number(out, number, 4, '0');
-    std::putc(' ', out);
+    append_number(out, number, 4, '0');
+    out += ' ';
 }

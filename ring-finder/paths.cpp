@@ -1,7 +1,6 @@
 #include "paths.h"
 
 #include "check.h"
-#include "number_writer.h"
 
 void PATHS::alloc_paths()
 {
@@ -111,28 +110,58 @@ bool PATHS::inter_empty(const PATHS* other, int i, int j) const
     return true;
 }
 
-void PATHS::print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
+void PATHS::append_members(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
     const std::vector<int>& up = paths[i];
     const std::vector<int>& down = other->paths[j];
     for (auto x = up.rbegin(); x != up.rend(); ++x)
-        write_member(out, graph->ind[*x]);
+        out += graph->member_text(*x);
     for (std::size_t k = 1; k < down.size(); ++k)
-        write_member(out, graph->ind[down[k]]);
+        out += graph->member_text(down[k]);
 }
 
-void PATHS::print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
+void PATHS::append_letters(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
     const std::vector<int>& up = paths[i];
     const std::vector<int>& down = other->paths[j];
     for (std::size_t k = up.size() - 1; k-- > 0;)
-        std::fputc(graph->gender[up[k]] == 'm' ? 'F' : 'M', out);
+        out += graph->gender[up[k]] == 'm' ? 'F' : 'M';
     for (std::size_t k = 1; k < down.size(); ++k)
-        std::fputc(graph->gender[down[k]] == 'm' ? 'S' : 'D', out);
+        out += graph->gender[down[k]] == 'm' ? 'S' : 'D';
+}
+
+char marriage_letter(const GRAPH* graph, int spouse)
+{
+    return graph->gender[spouse] == 'm' ? 'W' : 'H';
+}
+
+namespace {
+
+void write_text(std::FILE* out, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+}  // namespace
+
+void PATHS::print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
+{
+    std::string text;
+    append_members(text, graph, i, other, j);
+    write_text(out, text);
+}
+
+void PATHS::print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
+{
+    std::string text;
+    append_letters(text, graph, i, other, j);
+    write_text(out, text);
 }
 
 void PATHS::print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
-    print_paths_relatives(out, graph, i, other, j);
-    std::fputc(graph->gender[other->paths[j].back()] == 'm' ? 'W' : 'H', out);
+    std::string text;
+    append_letters(text, graph, i, other, j);
+    text += marriage_letter(graph, other->paths[j].back());
+    write_text(out, text);
 }

@@ -4,6 +4,7 @@
 #include "graph.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 constexpr int max_paths_by_vertex_pair = 10;
@@ -30,8 +31,13 @@ public:
     // Path i of this set and path j of other share no vertex.
     bool inter_empty(const PATHS* other, int i, int j) const;
 
-    // Chain writers: this set holds the paths from the junction to the chain's first end u,
-    // other those to its second end v. None writes a line end.
+    // The text of a chain, appended to out: this set holds the paths from the junction to the
+    // chain's first end u, other those to its second end v. Its members from u up to the junction
+    // and down to v, each as "%04d ", and its kin-type letters.
+    void append_members(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const;
+    void append_letters(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const;
+
+    // Chain writers, with the same roles of the two sets. None writes a line end.
     void print_paths(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
     void print_paths_relatives(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
     void print_paths_relatives_with_afim(std::FILE* out, const GRAPH* graph, int i, const PATHS* other, int j) const;
@@ -47,5 +53,9 @@ public:
     void print_paths(int i) const;
     void print_paths(const GRAPH* graph, int i) const;
 };
+
+// The letter of the marriage step out of a chain's second end: W for a man's wife, H for a
+// woman's husband.
+char marriage_letter(const GRAPH* graph, int spouse);
 
 #endif

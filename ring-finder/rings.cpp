@@ -9,25 +9,46 @@
 #include <algorithm>
 #include <iterator>
 
-std::FILE* arq_out_1 = nullptr;
-std::FILE* arq_out_2 = nullptr;
-std::FILE* arq_out_3 = nullptr;
 long long num_per = 0;
 
 namespace {
 
-// Writes one ring of n chains: the members of each chain to the vis and per files and their
-// letters to the rel file, each chain but the last followed by its marriage letter.
-void write_ring_chains(const GRAPH* graph, int number_width, const chain_choice* chains, int n)
+// The chains of the ring being put together in an orientation.
+placed_chains ring_chains;
+
+// Writes one ring of n chains (1 to 3) whose ends u, v (x, y, w, z) are given in walk order: the
+// marriages, the junctions and the members of the chains to the vis file; the ring number and the
+// letters of the chains, each but the last followed by its marriage letter, to the rel file; the
+// ring number, the members and the marriages, from the last middle one to the closing one, to the
+// per file.
+void write_ring(const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
 {
-    number_ring(number_width);
+    std::string& vis = arq_out_1.pending;
+    std::string& rel = arq_out_2.pending;
+    std::string& per = arq_out_3.pending;
+    append_ring_heading(vis, graph, chains, ends, n);
+    number_ring(2 * n + 1);
     for (int c = 0; c < n; ++c) {
-        chains[c].write_members(arq_out_1, graph);
-        chains[c].write_members(arq_out_3, graph);
-        chains[c].write_letters(arq_out_2, graph, c + 1 < n);
+        const std::string& members = chains[c].members(graph);
+        vis += members;
+        per += members;
+        rel += chains[c].letters(graph);
+        if (c + 1 < n)
+            rel += chains[c].marriage_letter(graph);
     }
-    std::fputc('\n', arq_out_1);
-    std::fputc('\n', arq_out_2);
+    vis += '\n';
+    rel += '\n';
+    per += "||";
+    for (int c = n - 1; c > 0; --c)
+        for (int end : {ends[2 * c - 1], ends[2 * c]}) {
+            per += ' ';
+            per += graph->number_text(end);
+        }
+    for (int end : {ends[0], ends[2 * n - 1]}) {
+        per += ' ';
+        per += graph->number_text(end);
+    }
+    per += '\n';
 }
 
 // The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
@@ -131,34 +152,34 @@ void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<
     junction->junctions_among(graph, spouses);
 }
 
-void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files)
+void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files)
 {
-    for (std::FILE* out : files)
-        std::fprintf(out, "%s\n", word);
+    for (ring_stream* out : files) {
+        out->pending += word;
+        out->pending += '\n';
+    }
     num_per = 0;
 }
 
 void number_ring(int width)
 {
+    for (ring_stream* out : {&arq_out_1, &arq_out_2, &arq_out_3})
+        out->flush_when_full();
     ++num_per;
-    for (std::FILE* out : {arq_out_3, arq_out_2}) {
-        write_number(out, num_per, width, ' ');
-        std::fputs(": ", out);
+    for (ring_stream* out : {&arq_out_3, &arq_out_2}) {
+        append_number(out->pending, num_per, width, ' ');
+        out->pending += ": ";
     }
 }
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    begin_ring_kind("A1C1", {arq_out_1, arq_out_2, arq_out_3});
+    begin_ring_kind("A1C1", {&arq_out_1, &arq_out_2, &arq_out_3});
     for (const wedding& w : weddings) {
-        int u = graph->find_individual(w.husband);
-        int v = graph->find_individual(w.wife);
-        for_each_sound_choice_by_junction(graph, junction, u, v, [&](const chain_choice& c1) {
-            std::fprintf(arq_out_1, "%d - %d\n", w.husband, w.wife);
-            std::fprintf(arq_out_1, "s1 %d u %d v %d\n", graph->ind[c1.chain->s], graph->ind[u], graph->ind[v]);
-            write_ring_chains(graph, 3, &c1, 1);
-            std::fprintf(arq_out_3, "|| %d %d\n", graph->ind[u], graph->ind[v]);
-        });
+        // The vertices found for the spouses' numbers carry those numbers.
+        const int ends[] = {graph->find_individual(w.husband), graph->find_individual(w.wife)};
+        for_each_sound_choice_by_junction(graph, junction, ends[0], ends[1],
+                                          [&](const chain_choice& c1) { write_ring(graph, &c1, ends, 1); });
     }
 }
 
@@ -167,16 +188,14 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     // Every path set of the orientation is built before the first test.
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
-    const int* ind = graph->ind.data();
     const int ends[] = {u, v, x, y};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        ring_chains.place(graph, 0, c1);
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            if (!c1.apart_from(c2))
+            if (ring_chains.meets(1, c2))
                 return;
             const chain_choice ring[] = {c1, c2};
-            write_ring_heading(arq_out_1, graph, ring, ends, 2);
-            write_ring_chains(graph, 5, ring, 2);
-            std::fprintf(arq_out_3, "|| %d %d %d %d\n", ind[v], ind[x], ind[u], ind[y]);
+            write_ring(graph, ring, ends, 2);
         });
     });
 }
@@ -186,19 +205,18 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
     std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
     std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
-    const int* ind = graph->ind.data();
     const int ends[] = {u, v, x, y, w, z};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+        ring_chains.place(graph, 0, c1);
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            if (!c1.apart_from(c2))
+            if (ring_chains.meets(1, c2))
                 return;
+            ring_chains.place(graph, 1, c2);
             for_each_sound_choice(chains3, [&](const chain_choice& c3) {
-                if (!c1.apart_from(c3) || !c2.apart_from(c3))
+                if (ring_chains.meets(2, c3))
                     return;
                 const chain_choice ring[] = {c1, c2, c3};
-                write_ring_heading(arq_out_1, graph, ring, ends, 3);
-                write_ring_chains(graph, 7, ring, 3);
-                std::fprintf(arq_out_3, "|| %d %d %d %d %d %d\n", ind[y], ind[w], ind[v], ind[x], ind[u], ind[z]);
+                write_ring(graph, ring, ends, 3);
             });
         });
     });
@@ -206,7 +224,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    begin_ring_kind("A2C2", {arq_out_1, arq_out_2, arq_out_3});
+    begin_ring_kind("A2C2", {&arq_out_1, &arq_out_2, &arq_out_3});
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
     std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
@@ -225,7 +243,7 @@ void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 
 void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
-    begin_ring_kind("A3C3", {arq_out_1, arq_out_2, arq_out_3});
+    begin_ring_kind("A3C3", {&arq_out_1, &arq_out_2, &arq_out_3});
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
     // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
     // only triples of mutually linked marriages, and their orientations with three lists, are run.

@@ -3,8 +3,8 @@
 
 #include "graph.h"
 #include "junction.h"
+#include "ring_output.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,11 +16,8 @@ struct wedding {
     int spare;
 };
 
-// Ring output context: the vis, rel and per files of the kind being written, and the
-// number of the last ring written in that kind.
-extern std::FILE* arq_out_1;
-extern std::FILE* arq_out_2;
-extern std::FILE* arq_out_3;
+// Ring output context: the vis, rel and per files of the kind being written (arq_out_1,
+// arq_out_2, arq_out_3, ring_output.h), and the number of the last ring written in that kind.
 extern long long num_per;
 
 // Reads a marriages file; stops the program on any failure.
@@ -42,8 +39,9 @@ void marriage_junctions(JUNCTION* junction, const GRAPH* graph, const std::vecto
 void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
 
 // Starts writing a ring kind: its header word on each of the given ring files, the ring counter at 0.
-void begin_ring_kind(const char* word, std::initializer_list<std::FILE*> files);
-// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel files.
+void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files);
+// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel
+// files, after handing the rings before it to the files whose buffer is full.
 void number_ring(int width);
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);

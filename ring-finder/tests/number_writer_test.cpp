@@ -23,26 +23,18 @@ TEST(NumberWriter, MatchesPrintf)
         for (const auto& f : forms) {
             char expected[64];
             std::snprintf(expected, sizeof expected, f.format, v);
-            std::FILE* out = std::tmpfile();
-            write_number(out, v, f.width, f.pad);
-            std::rewind(out);
-            char got[64] = {};
-            std::size_t n = std::fread(got, 1, sizeof got - 1, out);
-            std::fclose(out);
-            EXPECT_EQ(std::string(got, n), expected) << f.format << " " << v;
+            std::string got = "before ";
+            append_number(got, v, f.width, f.pad);
+            EXPECT_EQ(got, std::string("before ") + expected) << f.format << " " << v;
         }
 }
 
 TEST(NumberWriter, RingNumbersGoPastTheRangeOfInt)
 {
     static_assert(std::numeric_limits<decltype(num_per)>::max() >= (1LL << 62), "ring counter too small");
-    std::FILE* out = std::tmpfile();
-    write_number(out, 3000000000LL, 7, ' ');
-    std::rewind(out);
-    char got[32] = {};
-    std::size_t n = std::fread(got, 1, sizeof got - 1, out);
-    std::fclose(out);
-    EXPECT_EQ(std::string(got, n), "3000000000");
+    std::string got;
+    append_number(got, 3000000000LL, 7, ' ');
+    EXPECT_EQ(got, "3000000000");
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST(Paths, NumbersAreZeroPaddedToFourCharacters)
 {
     GRAPH g = graph_from_arcs(2, {{0, 1}});
     g.ind = {12345, -5};
+    g.index_individuals();
     PATHS down = paths_from(g, 0, 1), at_0 = paths_from(g, 0, 0);
     EXPECT_EQ(written([&](std::FILE* out) { at_0.print_paths(out, &g, 0, &down, 0); }), "12345 -005 ");
 }

@@ -91,12 +91,12 @@ std::string literally(const std::string& text)
 
 namespace {
 
-std::string contents(std::FILE* file)
+std::string contents(ring_stream& stream)
 {
-    std::fflush(file);
-    std::rewind(file);
+    stream.flush();
+    std::rewind(stream.file);
     std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;)
+    for (int c; (c = std::fgetc(stream.file)) != EOF;)
         text += static_cast<char>(c);
     return text;
 }
@@ -105,16 +105,17 @@ std::string contents(std::FILE* file)
 
 ring_files_capture::ring_files_capture()
 {
-    for (std::FILE** file : {&arq_out_1, &arq_out_2, &arq_out_3})
-        if ((*file = std::tmpfile()) == nullptr)
+    for (ring_stream* stream : {&arq_out_1, &arq_out_2, &arq_out_3})
+        if ((stream->file = std::tmpfile()) == nullptr)
             std::abort();
 }
 
 ring_files_capture::~ring_files_capture()
 {
-    for (std::FILE** file : {&arq_out_1, &arq_out_2, &arq_out_3}) {
-        std::fclose(*file);
-        *file = nullptr;
+    for (ring_stream* stream : {&arq_out_1, &arq_out_2, &arq_out_3}) {
+        std::fclose(stream->file);
+        stream->file = nullptr;
+        stream->pending.clear();
     }
 }
 
