@@ -52,29 +52,79 @@ std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* juncti
     return chains;
 }
 
-void chain_choice::format(const GRAPH* graph) const
+namespace {
+
+// Path sets are let go of past this many chains: some tens of megabytes at most.
+constexpr std::size_t kept_chains_bound = 1 << 16;
+
+}  // namespace
+
+const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
-    if (chain->member_texts.empty()) {
-        chain->member_texts.resize(chain->sound.size());
-        chain->letter_texts.resize(chain->sound.size());
+    static const std::vector<chain_paths> none;
+    const std::ptrdiff_t cell = junction->stored_cell(a, b);
+    if (cell == -1)
+        return none;
+    if (built_.empty()) {
+        kept_at_.assign(2 * junction->cell_partner.size(), 0);
+        built_.assign(junction->cell_partner.size(), false);
     }
-    if (chain->member_texts[index].empty()) {  // a chain has at least one member
+    const std::size_t place = 2 * static_cast<std::size_t>(cell) + (a < b ? 0 : 1);
+    if (kept_at_[place] == 0) {
+        kept_.push_back(build_chains(graph, junction, a, b));
+        kept_for_.push_back(place);
+        kept_at_[place] = static_cast<std::uint32_t>(kept_.size());
+        kept_chains_ += kept_.back().size();
+        built_[static_cast<std::size_t>(cell)] = true;
+    }
+    return kept_[kept_at_[place] - 1];
+}
+
+void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b)
+{
+    const std::ptrdiff_t cell = junction->stored_cell(a, b);
+    if (cell != -1 && (built_.empty() || !built_[static_cast<std::size_t>(cell)]))
+        chains(graph, junction, a, b);
+}
+
+void chain_store::trim()
+{
+    if (kept_chains_ <= kept_chains_bound)
+        return;
+    for (std::size_t place : kept_for_)
+        kept_at_[place] = 0;
+    kept_.clear();
+    kept_for_.clear();
+    kept_chains_ = 0;
+}
+
+const std::array<std::uint32_t, 3>& chain_choice::formatted(const GRAPH* graph) const
+{
+    if (chain->text_first.empty())
+        chain->text_first.resize(chain->sound.size());
+    std::array<std::uint32_t, 3>& first = chain->text_first[index];
+    if (first[2] == 0) {  // a chain has at least one member
         auto [p, q] = chain->sound[index];
-        chain->to_first.append_members(chain->member_texts[index], graph, p, &chain->to_second, q);
-        chain->to_first.append_letters(chain->letter_texts[index], graph, p, &chain->to_second, q);
+        std::string& texts = chain->texts;
+        first[0] = static_cast<std::uint32_t>(texts.size());
+        chain->to_first.append_members(texts, graph, p, &chain->to_second, q);
+        first[1] = static_cast<std::uint32_t>(texts.size());
+        chain->to_first.append_letters(texts, graph, p, &chain->to_second, q);
+        first[2] = static_cast<std::uint32_t>(texts.size());
     }
+    return first;
 }
 
-const std::string& chain_choice::members(const GRAPH* graph) const
+std::string_view chain_choice::members(const GRAPH* graph) const
 {
-    format(graph);
-    return chain->member_texts[index];
+    const auto& first = formatted(graph);
+    return std::string_view(chain->texts).substr(first[0], first[1] - first[0]);
 }
 
-const std::string& chain_choice::letters(const GRAPH* graph) const
+std::string_view chain_choice::letters(const GRAPH* graph) const
 {
-    format(graph);
-    return chain->letter_texts[index];
+    const auto& first = formatted(graph);
+    return std::string_view(chain->texts).substr(first[1], first[2] - first[1]);
 }
 
 char chain_choice::marriage_letter(const GRAPH* graph) const

@@ -5,8 +5,11 @@
 #include "junction.h"
 #include "paths.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,16 +20,40 @@ struct chain_paths {
     PATHS to_second;
     // The choices (p, q) of a path to each end that meet only at the junction, in enumeration order.
     std::vector<std::pair<int, int>> sound;
-    // The members and letters of each sound choice, formatted when first written: a chain that
-    // goes into many rings is formatted once.
-    mutable std::vector<std::string> member_texts;
-    mutable std::vector<std::string> letter_texts;
+    // The members and the letters of each sound choice, formatted when first written, so that a
+    // chain that goes into many rings is formatted once: those of choice k lie in `texts` from
+    // text_first[k][0] and from text_first[k][1], up to text_first[k][2].
+    mutable std::string texts;
+    mutable std::vector<std::array<std::uint32_t, 3>> text_first;
 };
 
 chain_paths build_chain(const GRAPH* graph, int s, int a, int b);
 
 // Path sets of every junction of the pair (a, b), in list order.
 std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* junction, int a, int b);
+
+// The path sets of the pairs of chain ends that orientations need: built the first time a pair is
+// met and kept for the orientations that meet it again, within a bound of memory.
+class chain_store {
+public:
+    // The path sets of every junction of (a, b), in list order; building them may stop the run on
+    // the path limit, as it would whenever they are built.
+    const std::vector<chain_paths>& chains(const GRAPH* graph, const JUNCTION* junction, int a, int b);
+    // Builds the path sets of (a, b) unless they were built before: the path limit then stops the
+    // run where building them would.
+    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
+    // Lets go of the kept path sets once they pass the bound; what chains() returned before is gone.
+    void trim();
+
+private:
+    // Per stored cell of the junction lists and direction (2c for a < b, 2c + 1 for a > b): where
+    // its path sets are kept, plus one; 0 when they are not.
+    std::vector<std::uint32_t> kept_at_;
+    std::deque<std::vector<chain_paths>> kept_;  // growing keeps what chains() returned in place
+    std::vector<std::size_t> kept_for_;          // the place in kept_at_ of each entry of kept_
+    std::vector<bool> built_;                    // per stored cell: its path sets were built once
+    std::size_t kept_chains_ = 0;
+};
 
 // One sound choice of paths of a chain.
 struct chain_choice {
@@ -36,14 +63,14 @@ struct chain_choice {
     const std::vector<int>& to_first() const { return chain->to_first.paths[chain->sound[index].first]; }
     const std::vector<int>& to_second() const { return chain->to_second.paths[chain->sound[index].second]; }
     // Members from the first end up to the junction and down to the second end, each as "%04d ".
-    const std::string& members(const GRAPH* graph) const;
+    std::string_view members(const GRAPH* graph) const;
     // Kin-type letters, without the marriage letter.
-    const std::string& letters(const GRAPH* graph) const;
+    std::string_view letters(const GRAPH* graph) const;
     // The marriage letter of the second end.
     char marriage_letter(const GRAPH* graph) const;
 
 private:
-    void format(const GRAPH* graph) const;
+    const std::array<std::uint32_t, 3>& formatted(const GRAPH* graph) const;
 };
 
 // The members of the chains placed so far in a ring, the first at level 0, the next at level 1,

@@ -18,15 +18,11 @@ struct ring_kind {
     const char* name;    // "A1C1"
     const char* prefix;  // "a1c1"
     void (*search)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
-    // Computes the junction lists the search reads; null when the kind before left them in place.
-    void (*junctions)(JUNCTION*, const GRAPH*, const std::vector<couple>&);
 };
 
-// The lists of two spouses of different marriages are computed only once A1C1 is written: a run
-// that stops on the path limit in A1C1 never needs them.
-const ring_kind ring_kinds[] = {{"A1C1", "a1c1", A1C1, marriage_junctions},
-                                {"A2C2", "a2c2", A2C2, spouse_junctions},
-                                {"A3C3", "a3c3", A3C3, nullptr}};
+const ring_kind a1c1 = {"A1C1", "a1c1", A1C1};
+const ring_kind a2c2 = {"A2C2", "a2c2", A2C2};
+const ring_kind a3c3 = {"A3C3", "a3c3", A3C3};
 
 struct ring_file {
     ring_stream* stream;
@@ -62,10 +58,15 @@ int run(const std::string& society, const std::string& marriages)
     // After the cycle check, which comes first, and before any ring file is opened.
     std::vector<couple> couples = couples_of(&graph, weddings, marriages);
     JUNCTION junction;
-    for (const ring_kind& kind : ring_kinds) {
-        if (kind.junctions != nullptr)
-            kind.junctions(&junction, &graph, couples);
-        write_ring_files(kind, society, &graph, &junction, weddings);
+    marriage_junctions(&junction, &graph, couples);
+    write_ring_files(a1c1, society, &graph, &junction, weddings);
+    {
+        // The lists of two spouses of different marriages are computed only once A1C1 is written:
+        // a run that stops on the path limit in A1C1 never needs them.
+        spouse_junctions(&junction, &graph, couples);
+        kept_chains kept;  // path sets built in A2C2 serve A3C3 again
+        write_ring_files(a2c2, society, &graph, &junction, weddings);
+        write_ring_files(a3c3, society, &graph, &junction, weddings);
     }
 
     junction.dealloc_junctions();

@@ -11,20 +11,25 @@ int Vertex(const TREE* tree, int p)
     return p == 0 ? -1 : tree->post_to_vertex[p - 1];
 }
 
-junction_list JUNCTION::junctions(int a, int b) const
+std::ptrdiff_t JUNCTION::stored_cell(int a, int b) const
 {
     if (a == b || row_first.empty())
-        return {};
+        return -1;
     if (a > b)
         std::swap(a, b);
     auto row_begin = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a]);
     auto row_end = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a + 1]);
     auto found = std::lower_bound(row_begin, row_end, b);
-    if (found == row_end || *found != b)
+    return found == row_end || *found != b ? -1 : found - cell_partner.begin();
+}
+
+junction_list JUNCTION::junctions(int a, int b) const
+{
+    std::ptrdiff_t cell = stored_cell(a, b);
+    if (cell == -1)
         return {};
-    std::size_t cell = static_cast<std::size_t>(found - cell_partner.begin());
     const int* base = cell_junctions.data();
-    return {base + cell_first[cell], base + cell_first[cell + 1]};
+    return {base + cell_first[static_cast<std::size_t>(cell)], base + cell_first[static_cast<std::size_t>(cell) + 1]};
 }
 
 void JUNCTION::alloc_mem_junctions(int n)

@@ -39,6 +39,8 @@ public:
 
     // The list of cell [a][b].
     junction_list junctions(int a, int b) const;
+    // The place of cell [a][b] among the stored cells (those of a < b with a list), or -1.
+    std::ptrdiff_t stored_cell(int a, int b) const;
 
     // Every pair of individuals; stops the program on a cycle of descent first.
     void all_pairs_all_junctions(const GRAPH* graph);

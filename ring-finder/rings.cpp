@@ -16,6 +16,9 @@ namespace {
 // The chains of the ring being put together in an orientation.
 placed_chains ring_chains;
 
+// The path sets kept for the orientations (kept_chains); null when an orientation runs on its own.
+chain_store* search_chains = nullptr;
+
 // Writes one ring of n chains (1 to 3) whose ends u, v (x, y, w, z) are given in walk order: the
 // marriages, the junctions and the members of the chains to the vis file; the ring number and the
 // letters of the chains, each but the last followed by its marriage letter, to the rel file; the
@@ -29,7 +32,7 @@ void write_ring(const GRAPH* graph, const chain_choice* chains, const int* ends,
     append_ring_heading(vis, graph, chains, ends, n);
     number_ring(2 * n + 1);
     for (int c = 0; c < n; ++c) {
-        const std::string& members = chains[c].members(graph);
+        const std::string_view members = chains[c].members(graph);
         vis += members;
         per += members;
         rel += chains[c].letters(graph);
@@ -60,6 +63,39 @@ struct crossing {
 crossing crossed(const couple& spouses, bool from_wife)
 {
     return from_wife ? crossing{spouses.wife, spouses.husband} : crossing{spouses.husband, spouses.wife};
+}
+
+// Two marriages with four different spouses. Others close no ring together: one chain would join
+// a spouse with himself, which has no junction, or two chains would share that spouse.
+bool apart(const couple& a, const couple& b)
+{
+    return a.husband != a.wife && b.husband != b.wife && a.husband != b.husband && a.husband != b.wife
+           && a.wife != b.husband && a.wife != b.wife;
+}
+
+// Which spouses of two marriages have junctions: bit 2a + b for spouse a of the first and spouse b
+// of the second, 0 the husband and 1 the wife.
+unsigned joined_spouses(const JUNCTION* junction, const couple& first, const couple& second)
+{
+    const int of_first[] = {first.husband, first.wife};
+    const int of_second[] = {second.husband, second.wife};
+    unsigned mask = 0;
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b)
+            if (!junction->junctions(of_first[a], of_second[b]).empty())
+                mask |= 1u << (2 * a + b);
+    return mask;
+}
+
+bool joined(unsigned mask, int a, int b)
+{
+    return (mask >> (2 * a + b) & 1u) != 0;
+}
+
+// The same joins seen from the second marriage.
+unsigned transposed(unsigned mask)
+{
+    return (mask & 0b1001u) | (mask & 0b0010u) << 1 | (mask & 0b0100u) >> 1;
 }
 
 // For each marriage, the other marriages one of whose spouses shares a junction with one of its
@@ -93,6 +129,18 @@ std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const st
 }
 
 }  // namespace
+
+kept_chains::kept_chains() : in_charge_(search_chains == nullptr)
+{
+    if (in_charge_)
+        search_chains = &store_;
+}
+
+kept_chains::~kept_chains()
+{
+    if (in_charge_)
+        search_chains = nullptr;
+}
 
 std::vector<wedding> read_weddings(const std::string& name)
 {
@@ -185,9 +233,12 @@ void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y)
 {
-    // Every path set of the orientation is built before the first test.
-    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
-    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
+    chain_store own;
+    chain_store& store = search_chains != nullptr ? *search_chains : own;
+    store.trim();
+    // Every path set of the orientation is built (or was, by an orientation before) before the first test.
+    const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
+    const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
     const int ends[] = {u, v, x, y};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         ring_chains.place(graph, 0, c1);
@@ -202,9 +253,12 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
 
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
 {
-    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
-    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
-    std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
+    chain_store own;
+    chain_store& store = search_chains != nullptr ? *search_chains : own;
+    store.trim();
+    const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
+    const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
+    const std::vector<chain_paths>& chains3 = store.chains(graph, junction, w, z);
     const int ends[] = {u, v, x, y, w, z};
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         ring_chains.place(graph, 0, c1);
@@ -228,14 +282,23 @@ void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
     std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
+    kept_chains kept;
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
         for (int j : linked[i]) {
             if (j < i)
                 continue;
+            const bool may_close = apart(closing, spouses[j]);
             for (bool from_wife : {false, true}) {
                 crossing middle = crossed(spouses[j], from_wife);
-                variation(graph, junction, closing.husband, middle.enter, middle.leave, closing.wife);
+                if (may_close) {
+                    variation(graph, junction, closing.husband, middle.enter, middle.leave, closing.wife);
+                } else {
+                    // No ring, but the path sets are sought as the orientation would seek them, so
+                    // that the path limit stops the run where it would.
+                    search_chains->make_sure_built(graph, junction, closing.husband, middle.enter);
+                    search_chains->make_sure_built(graph, junction, middle.leave, closing.wife);
+                }
             }
         }
     }
@@ -247,32 +310,64 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
     // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
     // only triples of mutually linked marriages, and their orientations with three lists, are run.
+    // Marriages with a spouse in common close no ring together, so only marriages apart are linked.
     std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
-    std::vector<int> common;
+    struct link {
+        int marriage;
+        unsigned joined;  // joined_spouses of the marriage owning the list and this one
+    };
+    std::vector<std::vector<link>> links(spouses.size());
+    for (std::size_t i = 0; i < spouses.size(); ++i)
+        for (int j : linked[i])
+            if (apart(spouses[i], spouses[j]))
+                links[i].push_back({j, joined_spouses(junction, spouses[i], spouses[j])});
+    kept_chains kept;
+    struct third {
+        int marriage;
+        unsigned joined_first, joined_second;  // with the first and with the second marriage
+    };
+    std::vector<third> thirds;
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
-        for (int j : linked[i]) {
+        for (const link& ij : links[i]) {
+            const int j = ij.marriage;
             if (j < i)
                 continue;
-            common.clear();
-            std::set_intersection(linked[i].begin(), linked[i].end(), linked[j].begin(), linked[j].end(),
-                                  std::back_inserter(common));
-            for (int l : common) {
-                if (l < j)
-                    continue;
-                const int orders[2][2] = {{j, l}, {l, j}};
+            // The marriages after j linked to both i and j, from the two ascending lists.
+            thirds.clear();
+            auto il = links[i].begin(), jl = links[j].begin();
+            while (il != links[i].end() && jl != links[j].end()) {
+                if (il->marriage < jl->marriage) {
+                    ++il;
+                } else if (jl->marriage < il->marriage) {
+                    ++jl;
+                } else {
+                    if (il->marriage > j)
+                        thirds.push_back({il->marriage, il->joined, jl->joined});
+                    ++il;
+                    ++jl;
+                }
+            }
+            for (const third& l : thirds) {
+                // The middle marriages in walk order, with the joins closing-first, first-second
+                // and closing-second.
+                const struct {
+                    int first, second;
+                    unsigned closing_first, first_second, closing_second;
+                } orders[] = {{j, l.marriage, ij.joined, l.joined_second, l.joined_first},
+                              {l.marriage, j, l.joined_first, transposed(l.joined_second), ij.joined}};
                 for (const auto& order : orders)
                     for (bool first_from_wife : {false, true})
                         for (bool second_from_wife : {false, true}) {
-                            crossing m1 = crossed(spouses[order[0]], first_from_wife);
-                            crossing m2 = crossed(spouses[order[1]], second_from_wife);
-                            int u = closing.husband, v = m1.enter, x = m1.leave, y = m2.enter, w = m2.leave,
-                                z = closing.wife;
-                            if (junction->junctions(u, v).empty() || junction->junctions(x, y).empty()
-                                || junction->junctions(w, z).empty())
+                            if (!joined(order.closing_first, 0, first_from_wife)
+                                || !joined(order.first_second, !first_from_wife, second_from_wife)
+                                || !joined(order.closing_second, 1, !second_from_wife))
                                 continue;
-                            variation(graph, junction, u, v, x, y, w, z);
+                            crossing m1 = crossed(spouses[order.first], first_from_wife);
+                            crossing m2 = crossed(spouses[order.second], second_from_wife);
+                            variation(graph, junction, closing.husband, m1.enter, m1.leave, m2.enter, m2.leave,
+                                      closing.wife);
                         }
             }
         }

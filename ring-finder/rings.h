@@ -1,6 +1,7 @@
 #ifndef CYCLOR_RINGS_H
 #define CYCLOR_RINGS_H
 
+#include "chains.h"
 #include "graph.h"
 #include "junction.h"
 #include "ring_output.h"
@@ -43,6 +44,21 @@ void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files
 // Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel
 // files, after handing the rings before it to the files whose buffer is full.
 void number_ring(int width);
+
+// While an object of this class lives, the searches A2C2 and A3C3 and their orientations keep the
+// path sets they build for one another, within a bound of memory; they must all run on the same
+// graph and junction lists. Each search keeps its own path sets while it runs in any case.
+class kept_chains {
+public:
+    kept_chains();
+    ~kept_chains();
+    kept_chains(const kept_chains&) = delete;
+    kept_chains& operator=(const kept_chains&) = delete;
+
+private:
+    chain_store store_;
+    bool in_charge_;
+};
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
