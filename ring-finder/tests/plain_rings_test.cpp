@@ -1,11 +1,16 @@
-// The ring searches against a plain enumeration: every marriage, pair and triple of marriages in
-// every orientation, descent paths walked without pruning, each ring written with printf.
+// The ring searches, on the junction lists the program computes, against a plain enumeration:
+// junctions of every pair of individuals straight from their definition, every marriage, pair and
+// triple of marriages in every orientation, descent paths walked without pruning, each ring written
+// with printf.
 #include "rings.h"
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
+#include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -21,6 +26,77 @@ std::string format(const char* f, ...)
 }
 
 using path = std::vector<int>;
+
+// The vertices reachable from s without entering `avoid` (-1: none), s included unless avoided.
+std::vector<bool> reachable(const GRAPH& g, int s, int avoid)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(g.num_vertices), false);
+    std::vector<int> pending;
+    if (s != avoid) {
+        seen[s] = true;
+        pending.push_back(s);
+    }
+    while (!pending.empty()) {
+        int x = pending.back();
+        pending.pop_back();
+        for (int c : g.out_list[x])
+            if (c != avoid && !seen[c]) {
+                seen[c] = true;
+                pending.push_back(c);
+            }
+    }
+    return seen;
+}
+
+// The junction lists of every pair of individuals as the definition gives them: s is a junction of
+// two different vertices it reaches when the first vertex after s that lies on every path from s
+// to the one differs from that of the other.
+class plain_junctions {
+public:
+    explicit plain_junctions(const GRAPH& g)
+    {
+        const int n = g.num_vertices;
+        for (int s = 0; s < n; ++s) {
+            const std::vector<bool> from_s = reachable(g, s, -1);
+            // first[x]: the first vertex after s on every path to x, found along some path.
+            std::vector<int> first(static_cast<std::size_t>(n), -1), before(static_cast<std::size_t>(n), -1);
+            std::vector<int> order{s};
+            std::vector<bool> placed(static_cast<std::size_t>(n), false);
+            placed[s] = true;
+            for (std::size_t k = 0; k < order.size(); ++k)
+                for (int c : g.out_list[order[k]])
+                    if (!placed[c]) {
+                        placed[c] = true;
+                        before[c] = order[k];
+                        order.push_back(c);
+                    }
+            first[s] = s;
+            for (int x : order) {
+                if (x == s)
+                    continue;
+                std::vector<int> path;  // from x back to the vertex after s
+                for (int y = x; y != s; y = before[y])
+                    path.push_back(y);
+                for (auto d = path.rbegin(); first[x] == -1; ++d)
+                    if (!reachable(g, s, *d)[x])
+                        first[x] = *d;
+            }
+            for (int a = 0; a < n; ++a)
+                for (int b = 0; b < n; ++b)
+                    if (a != b && from_s[a] && from_s[b] && first[a] != first[b])
+                        lists_[{a, b}].push_back(s);
+        }
+    }
+
+    std::vector<int> junctions(int a, int b) const
+    {
+        auto found = lists_.find({a, b});
+        return found == lists_.end() ? std::vector<int>{} : found->second;
+    }
+
+private:
+    std::map<std::pair<int, int>, std::vector<int>> lists_;
+};
 
 struct plain_chain {
     int s;
@@ -42,10 +118,10 @@ bool meet(const path& a, const path& b, int allowed)
 }
 
 struct plain_search {
-    plain_search(const GRAPH& graph, const JUNCTION& junction) : g(graph), j(junction) {}
+    plain_search(const GRAPH& graph, const plain_junctions& junction) : g(graph), j(junction) {}
 
     const GRAPH& g;
-    const JUNCTION& j;
+    const plain_junctions& j;
     bool past_limit = false;
     long long rings = 0;
     std::string vis, rel, per;
@@ -250,38 +326,165 @@ std::pair<std::string, std::vector<wedding>> random_society(std::mt19937& random
     return {text, weddings};
 }
 
-TEST(PlainRings, RandomSocietiesGiveTheRingFilesOfThePlainEnumeration)
+// A society of `generations` generations of two or three individuals numbered in order, each the
+// child of someone of the generation before and now and then of a second parent one or two
+// generations up: long lines of descent that meet again here and there. Its marriages join
+// individuals of the last generations.
+std::pair<std::string, std::vector<wedding>> deep_society(std::mt19937& random, int generations)
+{
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::vector<int>> generation;
+    std::string records;
+    int n = 0;
+    for (int k = 0; k < generations; ++k) {
+        generation.emplace_back();
+        for (int i = 2 + below(2); i > 0; --i) {
+            int parent[2] = {0, 0};
+            if (k > 0 && below(10) != 0)
+                parent[0] = generation[k - 1][below(static_cast<int>(generation[k - 1].size()))];
+            if (k > 1 && below(4) == 0) {
+                const std::vector<int>& up = generation[k - 1 - below(2)];
+                parent[1] = up[below(static_cast<int>(up.size()))];
+            }
+            generation[k].push_back(++n);
+            records += format("%d %c %d %d A a 0 0\n", n, "mf"[below(2)], parent[0], parent[1]);
+        }
+    }
+    std::vector<wedding> weddings;
+    auto recent = [&] { return n - below(std::min(n, 12)); };
+    for (int m = 2 + below(5); m > 0; --m)
+        weddings.push_back({recent(), recent(), 0});
+    return {format("%d\n", n) + records, weddings};
+}
+
+// The marriages of a few individuals among themselves: the same record again, the spouses the other
+// way round, one spouse with several others, now and then someone married to himself.
+std::vector<wedding> shared_spouse_weddings(std::mt19937& random, const std::vector<int>& numbers)
+{
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<int> few;
+    for (int k = 3 + below(3); k > 0; --k)
+        few.push_back(numbers[below(static_cast<int>(numbers.size()))]);
+    std::vector<wedding> weddings;
+    for (int m = 3 + below(5); m > 0; --m)
+        weddings.push_back({few[below(static_cast<int>(few.size()))], few[below(static_cast<int>(few.size()))], 0});
+    return weddings;
+}
+
+// Runs the three searches on the junction lists the program computes for them, A2C2 and A3C3 with
+// path sets kept across both as in the program, and compares every file with the plain enumeration
+// up to the kind in which the path limit would stop the run. Adds the rings of each kind to rings.
+void expect_plain_rings(const std::string& text, const std::vector<wedding>& weddings, long long rings[3])
 {
     using search = void (*)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
+    GRAPH g = society(text);
+    const plain_junctions oracle(g);
+    const std::vector<couple> couples = couples_of(&g, weddings);
+    JUNCTION j;
+    std::vector<int> spouses;
+    for (const couple& c : couples)
+        for (int spouse : {c.husband, c.wife})
+            spouses.push_back(spouse);
+    const struct {
+        const char* word;
+        search run;
+        void (plain_search::*plain)(const std::vector<wedding>&);
+        void (*junctions)(JUNCTION*, const GRAPH*, const std::vector<couple>&);
+    } kinds[] = {{"A1C1", A1C1, &plain_search::A1C1, marriage_junctions},
+                 {"A2C2", A2C2, &plain_search::A2C2, spouse_junctions},
+                 {"A3C3", A3C3, &plain_search::A3C3, nullptr}};
+    std::optional<kept_chains> kept;
+    for (int k = 0; k < 3; ++k) {
+        if (kinds[k].junctions != nullptr) {
+            kinds[k].junctions(&j, &g, couples);
+            kept.emplace();
+        }
+        for (int a : spouses)
+            for (int b : spouses) {
+                const bool read = k > 0 || std::any_of(couples.begin(), couples.end(), [&](const couple& c) {
+                                      return (c.husband == a && c.wife == b) || (c.husband == b && c.wife == a);
+                                  });
+                if (read) {
+                    junction_list l = j.junctions(a, b);
+                    ASSERT_EQ(std::vector<int>(l.begin(), l.end()), oracle.junctions(a, b)) << a << " " << b << "\n"
+                                                                                            << text;
+                }
+            }
+        plain_search expected(g, oracle);
+        (expected.*kinds[k].plain)(weddings);
+        if (expected.past_limit)
+            return;  // the run would stop here
+        rings[k] += expected.rings;
+        ring_files_capture files;
+        kinds[k].run(&g, &j, weddings);
+        const std::string header = std::string(kinds[k].word) + "\n";
+        ASSERT_EQ(files.vis(), header + expected.vis) << text;
+        ASSERT_EQ(files.rel(), header + expected.rel) << text;
+        ASSERT_EQ(files.per(), header + expected.per) << text;
+    }
+}
+
+std::string marriages_text(const std::vector<wedding>& weddings)
+{
+    std::string text = "marriages:";
+    for (const wedding& w : weddings)
+        text += format(" %d-%d", w.husband, w.wife);
+    return text;
+}
+
+TEST(PlainRings, RandomSocietiesGiveTheRingFilesOfThePlainEnumeration)
+{
     std::mt19937 random(1101);
     long long rings[3] = {0, 0, 0};
     for (int round = 0; round < 400; ++round) {
         auto [text, weddings] = random_society(random);
-        GRAPH g = society(text);
-        JUNCTION j;
-        j.all_pairs_all_junctions(&g);
-        const struct {
-            const char* word;
-            search run;
-            void (plain_search::*plain)(const std::vector<wedding>&);
-        } kinds[] = {{"A1C1", A1C1, &plain_search::A1C1},
-                     {"A2C2", A2C2, &plain_search::A2C2},
-                     {"A3C3", A3C3, &plain_search::A3C3}};
-        for (int k = 0; k < 3; ++k) {
-            plain_search expected(g, j);
-            (expected.*kinds[k].plain)(weddings);
-            if (expected.past_limit)
-                break;  // the run would stop here
-            rings[k] += expected.rings;
-            ring_files_capture files;
-            kinds[k].run(&g, &j, weddings);
-            const std::string header = std::string(kinds[k].word) + "\n";
-            ASSERT_EQ(files.vis(), header + expected.vis) << "round " << round << "\n" << text;
-            ASSERT_EQ(files.rel(), header + expected.rel) << "round " << round << "\n" << text;
-            ASSERT_EQ(files.per(), header + expected.per) << "round " << round << "\n" << text;
-        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
+        expect_plain_rings(text, weddings, rings);
+        if (HasFatalFailure())
+            return;
     }
     // The societies must hold rings of every kind for the comparison to mean something.
+    EXPECT_GT(rings[0], 100);
+    EXPECT_GT(rings[1], 100);
+    EXPECT_GT(rings[2], 20);
+}
+
+TEST(PlainRings, DeepSocietiesGiveTheRingFilesOfThePlainEnumeration)
+{
+    std::mt19937 random(1102);
+    long long rings[3] = {0, 0, 0};
+    for (int round = 0; round < 150; ++round) {
+        auto [text, weddings] = deep_society(random, 12 + round % 14);
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
+        expect_plain_rings(text, weddings, rings);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(rings[0], 100);
+    EXPECT_GT(rings[1], 100);
+    EXPECT_GT(rings[2], 20);
+}
+
+TEST(PlainRings, RepeatedAndSharedSpousesGiveTheRingFilesOfThePlainEnumeration)
+{
+    std::mt19937 random(1103);
+    long long rings[3] = {0, 0, 0};
+    for (int round = 0; round < 300; ++round) {
+        // A small society or a deep one, with some marriages sharing spouses and some apart.
+        auto [text, weddings] = round % 2 == 0 ? random_society(random) : deep_society(random, 10);
+        std::vector<int> numbers;
+        for (std::size_t at = text.find('\n') + 1; at < text.size(); at = text.find('\n', at) + 1)
+            numbers.push_back(std::stoi(text.substr(at)));
+        if (numbers.empty())
+            continue;
+        std::vector<wedding> shared = shared_spouse_weddings(random, numbers);
+        weddings.insert(weddings.begin() + static_cast<std::ptrdiff_t>(random() % (weddings.size() + 1)),
+                        shared.begin(), shared.end());
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
+        expect_plain_rings(text, weddings, rings);
+        if (HasFatalFailure())
+            return;
+    }
     EXPECT_GT(rings[0], 100);
     EXPECT_GT(rings[1], 100);
     EXPECT_GT(rings[2], 20);
