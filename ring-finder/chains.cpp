@@ -52,13 +52,6 @@ std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* juncti
     return chains;
 }
 
-namespace {
-
-// Path sets are let go of past this many chains: some tens of megabytes at most.
-constexpr std::size_t kept_chains_bound = 1 << 16;
-
-}  // namespace
-
 const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
     static const std::vector<chain_paths> none;
@@ -89,7 +82,7 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
 
 void chain_store::trim()
 {
-    if (kept_chains_ <= kept_chains_bound)
+    if (kept_chains_ <= bound_)
         return;
     for (std::size_t place : kept_for_)
         kept_at_[place] = 0;
