@@ -1,5 +1,7 @@
 #include "junction.h"
 
+#include "pair_junctions.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -195,30 +197,27 @@ void JUNCTION::store(pending_rows& rows)
 
 void JUNCTION::junctions_of_pairs(const GRAPH* graph, const std::vector<std::pair<int, int>>& pairs)
 {
-    const std::size_t n = static_cast<std::size_t>(graph->num_vertices);
-    num_vertices = graph->num_vertices;
-    std::vector<char> is_member(n, 0);
-    std::vector<std::vector<int>> partners(n);  // the b > a of every pair (a, b)
-    for (auto [a, b] : pairs) {
-        if (a == b)
+    // Each pair on its own, rows in order: few pairs are asked for, each of any depth.
+    std::vector<std::pair<int, int>> cells;
+    for (auto [a, b] : pairs)
+        if (a != b)
+            cells.push_back({std::min(a, b), std::max(a, b)});
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    alloc_mem_junctions(graph->num_vertices);
+    pair_junctions finder(graph);
+    std::vector<int> list;
+    for (auto [a, b] : cells) {
+        finder.find(a, b, list);
+        if (list.empty())
             continue;
-        is_member[a] = is_member[b] = 1;
-        partners[std::min(a, b)].push_back(std::max(a, b));
+        cell_partner.push_back(b);
+        cell_junctions.insert(cell_junctions.end(), list.begin(), list.end());
+        cell_first.push_back(cell_junctions.size());
+        row_first[static_cast<std::size_t>(a) + 1] = cell_partner.size();
     }
-    for (auto& p : partners) {
-        std::sort(p.begin(), p.end());
-        p.erase(std::unique(p.begin(), p.end()), p.end());
-    }
-    pending_rows rows(n);
-    label_member_roots(graph, is_member, [&](const TREE& tree, int s) {
-        for (int i = 0; i < tree.num_reached; ++i) {
-            const int a = tree.pre_to_vertex[i];
-            for (int b : partners[a])
-                if (parent[b] != -1 && parent[b] != parent[a])
-                    rows[a].push_back(pending_entry(b, s));
-        }
-    });
-    store(rows);
+    for (std::size_t a = 1; a < row_first.size(); ++a)
+        row_first[a] = std::max(row_first[a], row_first[a - 1]);
 }
 
 void JUNCTION::junctions_among(const GRAPH* graph, const std::vector<int>& members)

@@ -45,8 +45,9 @@ public:
     // Every pair of individuals; stops the program on a cycle of descent first.
     void all_pairs_all_junctions(const GRAPH* graph);
     // Only the lists of the given pairs, or of every two of the given members: the other cells
-    // stay empty. The society must have no cycle of descent (check_descent). Only the ancestors
-    // of the vertices in question are walked, and only from the roots that can join two of them.
+    // stay empty. The society must have no cycle of descent (check_descent). Only the ancestors of
+    // the vertices in question are walked: those of each pair in turn, or those of the members from
+    // the roots that can join two of them.
     void junctions_of_pairs(const GRAPH* graph, const std::vector<std::pair<int, int>>& pairs);
     void junctions_among(const GRAPH* graph, const std::vector<int>& members);
     void s_junction_internal_pairs(const GRAPH* graph, const TREE* tree, int s, int v);
