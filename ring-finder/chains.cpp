@@ -46,10 +46,19 @@ chain_paths build_chain(const GRAPH* graph, int s, int a, int b)
 
 std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
+    keep_target_marks keep;  // the paths of every junction go to a and to b
     std::vector<chain_paths> chains;
     for (int s : junction->junctions(a, b))
         chains.push_back(build_chain(graph, s, a, b));
     return chains;
+}
+
+void chain_store::size_for(const JUNCTION* junction)
+{
+    if (built_.empty()) {
+        kept_at_.assign(2 * junction->cell_partner.size(), 0);
+        built_.assign(junction->cell_partner.size(), false);
+    }
 }
 
 const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
@@ -58,10 +67,7 @@ const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JU
     const std::ptrdiff_t cell = junction->stored_cell(a, b);
     if (cell == -1)
         return none;
-    if (built_.empty()) {
-        kept_at_.assign(2 * junction->cell_partner.size(), 0);
-        built_.assign(junction->cell_partner.size(), false);
-    }
+    size_for(junction);
     const std::size_t place = 2 * static_cast<std::size_t>(cell) + (a < b ? 0 : 1);
     if (kept_at_[place] == 0) {
         kept_.push_back(build_chains(graph, junction, a, b));
@@ -76,8 +82,20 @@ const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JU
 void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
     const std::ptrdiff_t cell = junction->stored_cell(a, b);
-    if (cell != -1 && (built_.empty() || !built_[static_cast<std::size_t>(cell)]))
-        chains(graph, junction, a, b);
+    if (cell == -1)
+        return;
+    size_for(junction);
+    if (built_[static_cast<std::size_t>(cell)])
+        return;
+    // Sought into one reused set, in the order building them takes, and not kept.
+    keep_target_marks keep;
+    for (int s : junction->junctions(a, b))
+        for (int end : {a, b}) {
+            if (sought_.max_paths == 0)
+                sought_.alloc_paths();
+            sought_.all_simple_paths(graph, s, end);
+        }
+    built_[static_cast<std::size_t>(cell)] = true;
 }
 
 void chain_store::trim()

@@ -42,19 +42,22 @@ public:
     // The path sets of every junction of (a, b), in list order; building them may stop the run on
     // the path limit, as it would whenever they are built.
     const std::vector<chain_paths>& chains(const GRAPH* graph, const JUNCTION* junction, int a, int b);
-    // Builds the path sets of (a, b) unless they were built before: the path limit then stops the
-    // run where building them would.
+    // Seeks the path sets of (a, b), without keeping them, unless they were built before: the path
+    // limit then stops the run where building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
     // Lets go of the kept path sets once they pass the bound; what chains() returned before is gone.
     void trim();
 
 private:
+    void size_for(const JUNCTION* junction);
+
     // Per stored cell of the junction lists and direction (2c for a < b, 2c + 1 for a > b): where
     // its path sets are kept, plus one; 0 when they are not.
     std::vector<std::uint32_t> kept_at_;
     std::deque<std::vector<chain_paths>> kept_;  // growing keeps what chains() returned in place
     std::vector<std::size_t> kept_for_;          // the place in kept_at_ of each entry of kept_
     std::vector<bool> built_;                    // per stored cell: its path sets were built once
+    PATHS sought_;                               // the path sets sought and not kept
     std::size_t kept_chains_ = 0;
     std::size_t bound_;
 };

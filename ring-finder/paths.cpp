@@ -16,45 +16,78 @@ void PATHS::dealloc_paths()
 
 namespace {
 
-// Marks t and its ancestors, so that a walk down from s enters only the vertices from which t
-// can be reached: the same paths in the same order, without walking every other descendant.
-std::vector<unsigned> ancestor_mark;
-unsigned mark_round = 0;
+// t and its ancestors, marked so that a walk down from s enters only the vertices from which t can
+// be reached: the same paths in the same order, without walking every other descendant.
+struct target_marks {
+    const GRAPH* graph = nullptr;
+    int target = -1;
+    std::vector<unsigned> mark;
+    unsigned round = 0;
+
+    void mark_ancestors(const GRAPH* g, int t);
+    bool reaches(int v) const { return mark[v] == round; }
+};
+
+// The marks of the last two targets, the two ends of a chain; those of the walk under way.
+target_marks marks[2];
+int last_marked = 0;
+const target_marks* walk_marks = nullptr;
+int keeping_marks = 0;  // live keep_target_marks objects
 std::vector<int> pending_ancestors;
 std::vector<std::size_t> next_child;
 
-void mark_ancestors(const GRAPH* graph, int t)
+void target_marks::mark_ancestors(const GRAPH* g, int t)
 {
-    if (ancestor_mark.size() != static_cast<std::size_t>(graph->num_vertices) || ++mark_round == 0) {
-        ancestor_mark.assign(static_cast<std::size_t>(graph->num_vertices), 0);
-        mark_round = 1;
+    graph = g;
+    target = t;
+    if (mark.size() != static_cast<std::size_t>(g->num_vertices) || ++round == 0) {
+        mark.assign(static_cast<std::size_t>(g->num_vertices), 0);
+        round = 1;
     }
-    ancestor_mark[t] = mark_round;
+    mark[t] = round;
     pending_ancestors.assign(1, t);
     while (!pending_ancestors.empty()) {
         int x = pending_ancestors.back();
         pending_ancestors.pop_back();
-        for (int p : graph->in_list[x])
-            if (ancestor_mark[p] != mark_round) {
-                ancestor_mark[p] = mark_round;
+        for (int p : g->in_list[x])
+            if (mark[p] != round) {
+                mark[p] = round;
                 pending_ancestors.push_back(p);
             }
     }
 }
 
-bool reaches_target(int v)
+const target_marks& marks_towards(const GRAPH* graph, int t)
 {
-    return ancestor_mark[v] == mark_round;
+    if (keeping_marks > 0)
+        for (const target_marks& m : marks)
+            if (m.graph == graph && m.target == t)
+                return m;
+    last_marked = 1 - last_marked;
+    marks[last_marked].mark_ancestors(graph, t);
+    return marks[last_marked];
 }
 
 }  // namespace
+
+keep_target_marks::keep_target_marks()
+{
+    ++keeping_marks;
+}
+
+keep_target_marks::~keep_target_marks()
+{
+    if (--keeping_marks == 0)
+        for (target_marks& m : marks)
+            m.graph = nullptr;
+}
 
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 {
     int count = 0;
     std::vector<int> path;
-    mark_ancestors(graph, to);
-    if (reaches_target(from))
+    walk_marks = &marks_towards(graph, to);
+    if (walk_marks->reaches(from))
         s_t_dag_paths(graph, from, to, path, &count);
     num_paths = count;
     s = from;
@@ -80,7 +113,7 @@ void PATHS::s_t_dag_paths(const GRAPH* graph, int v, int to, std::vector<int>& p
             k = graph->out_list[x].size();
         }
         const std::vector<int>& children = graph->out_list[x];
-        while (k < children.size() && !reaches_target(children[k]))
+        while (k < children.size() && !walk_marks->reaches(children[k]))
             ++k;
         if (k == children.size()) {
             path.pop_back();

@@ -54,6 +54,16 @@ public:
     void print_paths(const GRAPH* graph, int i) const;
 };
 
+// While an object of this class lives, path sets sought towards an end that one of the last two
+// path sets sought went to reuse the marks of that end's ancestors: the graphs must not change.
+class keep_target_marks {
+public:
+    keep_target_marks();
+    ~keep_target_marks();
+    keep_target_marks(const keep_target_marks&) = delete;
+    keep_target_marks& operator=(const keep_target_marks&) = delete;
+};
+
 // The letter of the marriage step out of a chain's second end: W for a man's wife, H for a
 // woman's husband.
 char marriage_letter(const GRAPH* graph, int spouse);
