@@ -98,6 +98,31 @@ unsigned transposed(unsigned mask)
     return (mask & 0b1001u) | (mask & 0b0010u) << 1 | (mask & 0b0100u) >> 1;
 }
 
+// The orientations of a triple of marriages whose three junction lists are not empty, one bit each
+// in the order of the search (4 * order + 2 * first_from_wife + second_from_wife), from the joins
+// of the closing marriage with the marriage j and with the marriage l, and of j with l.
+unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
+{
+    static const std::vector<unsigned char> table = [] {
+        std::vector<unsigned char> open(1 << 12, 0);
+        for (unsigned key = 0; key < open.size(); ++key) {
+            const unsigned cj = key & 15u, cl = key >> 4 & 15u, jl = key >> 8;
+            // For each order of the middle marriages: the joins closing-first, first-second, closing-second.
+            const unsigned orders[2][3] = {{cj, jl, cl}, {cl, transposed(jl), cj}};
+            for (int order = 0; order < 2; ++order)
+                for (int first_from_wife = 0; first_from_wife < 2; ++first_from_wife)
+                    for (int second_from_wife = 0; second_from_wife < 2; ++second_from_wife)
+                        if (joined(orders[order][0], 0, first_from_wife)
+                            && joined(orders[order][1], 1 - first_from_wife, second_from_wife)
+                            && joined(orders[order][2], 1, 1 - second_from_wife))
+                            open[key] |=
+                                static_cast<unsigned char>(1u << (4 * order + 2 * first_from_wife + second_from_wife));
+        }
+        return open;
+    }();
+    return table[closing_j | closing_l << 4 | j_l << 8];
+}
+
 // For each marriage, the other marriages one of whose spouses shares a junction with one of its
 // spouses, ascending. A pair or triple of marriages without such links can close no ring.
 std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const std::vector<couple>& spouses)
@@ -336,36 +361,33 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                 continue;
             // The marriages after j linked to both i and j, from the two ascending lists.
             thirds.clear();
-            auto il = links[i].begin(), jl = links[j].begin();
+            auto after_j = [j](const std::vector<link>& l) {
+                return std::upper_bound(l.begin(), l.end(), j, [](int m, const link& k) { return m < k.marriage; });
+            };
+            auto il = after_j(links[i]), jl = after_j(links[j]);
             while (il != links[i].end() && jl != links[j].end()) {
                 if (il->marriage < jl->marriage) {
                     ++il;
                 } else if (jl->marriage < il->marriage) {
                     ++jl;
                 } else {
-                    if (il->marriage > j)
-                        thirds.push_back({il->marriage, il->joined, jl->joined});
+                    thirds.push_back({il->marriage, il->joined, jl->joined});
                     ++il;
                     ++jl;
                 }
             }
             for (const third& l : thirds) {
-                // The middle marriages in walk order, with the joins closing-first, first-second
-                // and closing-second.
-                const struct {
-                    int first, second;
-                    unsigned closing_first, first_second, closing_second;
-                } orders[] = {{j, l.marriage, ij.joined, l.joined_second, l.joined_first},
-                              {l.marriage, j, l.joined_first, transposed(l.joined_second), ij.joined}};
-                for (const auto& order : orders)
-                    for (bool first_from_wife : {false, true})
-                        for (bool second_from_wife : {false, true}) {
-                            if (!joined(order.closing_first, 0, first_from_wife)
-                                || !joined(order.first_second, !first_from_wife, second_from_wife)
-                                || !joined(order.closing_second, 1, !second_from_wife))
+                const unsigned open = open_orientations(ij.joined, l.joined_first, l.joined_second);
+                if (open == 0)
+                    continue;
+                const int middle[2][2] = {{j, l.marriage}, {l.marriage, j}};  // in walk order
+                for (int order = 0; order < 2; ++order)
+                    for (int first_from_wife = 0; first_from_wife < 2; ++first_from_wife)
+                        for (int second_from_wife = 0; second_from_wife < 2; ++second_from_wife) {
+                            if ((open >> (4 * order + 2 * first_from_wife + second_from_wife) & 1u) == 0)
                                 continue;
-                            crossing m1 = crossed(spouses[order.first], first_from_wife);
-                            crossing m2 = crossed(spouses[order.second], second_from_wife);
+                            crossing m1 = crossed(spouses[middle[order][0]], first_from_wife != 0);
+                            crossing m2 = crossed(spouses[middle[order][1]], second_from_wife != 0);
                             variation(graph, junction, closing.husband, m1.enter, m1.leave, m2.enter, m2.leave,
                                       closing.wife);
                         }
