@@ -432,62 +432,52 @@ std::string marriages_text(const std::vector<wedding>& weddings)
     return text;
 }
 
-TEST(PlainRings, RandomSocietiesGiveTheRingFilesOfThePlainEnumeration)
+// Compares the societies that next(round) gives for `rounds` rounds with the plain enumeration;
+// they must hold rings of every kind for the comparison to mean something.
+template <typename Next>
+void expect_plain_rings_in(int rounds, Next next)
 {
-    std::mt19937 random(1101);
     long long rings[3] = {0, 0, 0};
-    for (int round = 0; round < 400; ++round) {
-        auto [text, weddings] = random_society(random);
+    for (int round = 0; round < rounds; ++round) {
+        auto [text, weddings] = next(round);
         SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
         expect_plain_rings(text, weddings, rings);
-        if (HasFatalFailure())
+        if (testing::Test::HasFatalFailure())
             return;
     }
-    // The societies must hold rings of every kind for the comparison to mean something.
     EXPECT_GT(rings[0], 100);
     EXPECT_GT(rings[1], 100);
     EXPECT_GT(rings[2], 20);
+}
+
+TEST(PlainRings, RandomSocietiesGiveTheRingFilesOfThePlainEnumeration)
+{
+    std::mt19937 random(1101);
+    expect_plain_rings_in(400, [&](int) { return random_society(random); });
 }
 
 TEST(PlainRings, DeepSocietiesGiveTheRingFilesOfThePlainEnumeration)
 {
     std::mt19937 random(1102);
-    long long rings[3] = {0, 0, 0};
-    for (int round = 0; round < 150; ++round) {
-        auto [text, weddings] = deep_society(random, 12 + round % 14);
-        SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
-        expect_plain_rings(text, weddings, rings);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_GT(rings[0], 100);
-    EXPECT_GT(rings[1], 100);
-    EXPECT_GT(rings[2], 20);
+    expect_plain_rings_in(150, [&](int round) { return deep_society(random, 12 + round % 14); });
 }
 
 TEST(PlainRings, RepeatedAndSharedSpousesGiveTheRingFilesOfThePlainEnumeration)
 {
     std::mt19937 random(1103);
-    long long rings[3] = {0, 0, 0};
-    for (int round = 0; round < 300; ++round) {
+    expect_plain_rings_in(300, [&](int round) {
         // A small society or a deep one, with some marriages sharing spouses and some apart.
-        auto [text, weddings] = round % 2 == 0 ? random_society(random) : deep_society(random, 10);
+        auto society = round % 2 == 0 ? random_society(random) : deep_society(random, 10);
         std::vector<int> numbers;
+        const std::string& text = society.first;
         for (std::size_t at = text.find('\n') + 1; at < text.size(); at = text.find('\n', at) + 1)
             numbers.push_back(std::stoi(text.substr(at)));
-        if (numbers.empty())
-            continue;
         std::vector<wedding> shared = shared_spouse_weddings(random, numbers);
+        std::vector<wedding>& weddings = society.second;
         weddings.insert(weddings.begin() + static_cast<std::ptrdiff_t>(random() % (weddings.size() + 1)),
                         shared.begin(), shared.end());
-        SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
-        expect_plain_rings(text, weddings, rings);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_GT(rings[0], 100);
-    EXPECT_GT(rings[1], 100);
-    EXPECT_GT(rings[2], 20);
+        return society;
+    });
 }
 
 }  // namespace
