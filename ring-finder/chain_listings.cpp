@@ -17,7 +17,7 @@ void print_chain(const GRAPH* graph, const chain_choice& c)
 void print_heading(const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
 {
     std::string text;
-    append_ring_heading(text, graph, chains, ends, n);
+    ring_frame(graph, ends, n).append_heading(text, graph, chains);
     std::fputs(text.c_str(), stdout);
 }
 

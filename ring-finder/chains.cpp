@@ -163,29 +163,47 @@ bool placed_chains::meets(int level, const chain_choice& c) const
     return false;
 }
 
-void append_ring_heading(std::string& out, const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
+ring_frame::ring_frame(const GRAPH* graph, const int* ends, int n) : n_(n)
 {
     // The closing marriage, then the middle ones in walk order, each from the end the walk leaves.
-    out += graph->number_text(ends[0]);
-    out += " - ";
-    out += graph->number_text(ends[2 * n - 1]);
+    marriages_ += graph->number_text(ends[0]);
+    marriages_ += " - ";
+    marriages_ += graph->number_text(ends[2 * n - 1]);
     for (int c = 1; c < n; ++c) {
-        out += ' ';
-        out += graph->number_text(ends[2 * c - 1]);
-        out += " - ";
-        out += graph->number_text(ends[2 * c]);
+        marriages_ += ' ';
+        marriages_ += graph->number_text(ends[2 * c - 1]);
+        marriages_ += " - ";
+        marriages_ += graph->number_text(ends[2 * c]);
     }
-    out += '\n';
-    static const char* const labels[3][3] = {{"s1 ", " u ", " v "}, {"s2 ", " x ", " y "}, {"s3 ", " w ", " z "}};
+    marriages_ += '\n';
+    static const char* const labels[3][2] = {{" u ", " v "}, {" x ", " y "}, {" w ", " z "}};
     for (int c = 0; c < n; ++c) {
-        if (c > 0)
-            out += ' ';
-        out += labels[c][0];
+        chain_ends_[c] += labels[c][0];
+        chain_ends_[c] += graph->number_text(ends[2 * c]);
+        chain_ends_[c] += labels[c][1];
+        chain_ends_[c] += graph->number_text(ends[2 * c + 1]);
+    }
+    spouses_ = "||";
+    for (int c = n - 1; c > 0; --c)
+        for (int end : {ends[2 * c - 1], ends[2 * c]}) {
+            spouses_ += ' ';
+            spouses_ += graph->number_text(end);
+        }
+    for (int end : {ends[0], ends[2 * n - 1]}) {
+        spouses_ += ' ';
+        spouses_ += graph->number_text(end);
+    }
+    spouses_ += '\n';
+}
+
+void ring_frame::append_heading(std::string& out, const GRAPH* graph, const chain_choice* chains) const
+{
+    static const std::string_view junction_labels[3] = {"s1 ", " s2 ", " s3 "};
+    out += marriages_;
+    for (int c = 0; c < n_; ++c) {
+        out += junction_labels[c];
         out += graph->number_text(chains[c].chain->s);
-        out += labels[c][1];
-        out += graph->number_text(ends[2 * c]);
-        out += labels[c][2];
-        out += graph->number_text(ends[2 * c + 1]);
+        out += chain_ends_[c];
     }
     out += '\n';
 }

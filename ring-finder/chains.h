@@ -95,9 +95,23 @@ private:
     std::uint64_t at_level_[3] = {};
 };
 
-// The marriages line and the junction line of a ring vis file for n chains (1 to 3), appended to
-// out; ends holds the vertices of the chain ends u, v (x, y, w, z) in walk order.
-void append_ring_heading(std::string& out, const GRAPH* graph, const chain_choice* chains, const int* ends, int n);
+// The text that all rings of one orientation share, formatted once: for n chains (1 to 3) whose
+// ends u, v (x, y, w, z) are given in walk order, the marriages line of the ring vis file, the
+// ends of each chain on its junction line and the spouses after "||" on the ring per line.
+class ring_frame {
+public:
+    ring_frame(const GRAPH* graph, const int* ends, int n);
+    // The marriages line and the junction line of a ring of these chains, appended to out.
+    void append_heading(std::string& out, const GRAPH* graph, const chain_choice* chains) const;
+    // "||", the middle marriages from the last to the first, the closing one, a line end.
+    const std::string& spouses() const { return spouses_; }
+
+private:
+    int n_;
+    std::string marriages_;
+    std::string chain_ends_[3];
+    std::string spouses_;
+};
 
 // Calls visit for every sound choice of paths of one chain, in enumeration order.
 template <typename Visit>

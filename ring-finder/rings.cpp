@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 long long num_per = 0;
 
@@ -19,17 +20,16 @@ placed_chains ring_chains;
 // The path sets kept for the orientations (kept_chains); null when an orientation runs on its own.
 chain_store* search_chains = nullptr;
 
-// Writes one ring of n chains (1 to 3) whose ends u, v (x, y, w, z) are given in walk order: the
-// marriages, the junctions and the members of the chains to the vis file; the ring number and the
-// letters of the chains, each but the last followed by its marriage letter, to the rel file; the
-// ring number, the members and the marriages, from the last middle one to the closing one, to the
-// per file.
-void write_ring(const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
+// Writes one ring of n chains (1 to 3) of an orientation: the marriages, the junctions and the
+// members of the chains to the vis file; the ring number and the letters of the chains, each but
+// the last followed by its marriage letter, to the rel file; the ring number, the members and the
+// spouses to the per file.
+void write_ring(const GRAPH* graph, const ring_frame& frame, const chain_choice* chains, int n)
 {
     std::string& vis = arq_out_1.pending;
     std::string& rel = arq_out_2.pending;
     std::string& per = arq_out_3.pending;
-    append_ring_heading(vis, graph, chains, ends, n);
+    frame.append_heading(vis, graph, chains);
     number_ring(2 * n + 1);
     for (int c = 0; c < n; ++c) {
         const std::string_view members = chains[c].members(graph);
@@ -41,17 +41,7 @@ void write_ring(const GRAPH* graph, const chain_choice* chains, const int* ends,
     }
     vis += '\n';
     rel += '\n';
-    per += "||";
-    for (int c = n - 1; c > 0; --c)
-        for (int end : {ends[2 * c - 1], ends[2 * c]}) {
-            per += ' ';
-            per += graph->number_text(end);
-        }
-    for (int end : {ends[0], ends[2 * n - 1]}) {
-        per += ' ';
-        per += graph->number_text(end);
-    }
-    per += '\n';
+    per += frame.spouses();
 }
 
 // The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
@@ -251,8 +241,9 @@ void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     for (const wedding& w : weddings) {
         // The vertices found for the spouses' numbers carry those numbers.
         const int ends[] = {graph->find_individual(w.husband), graph->find_individual(w.wife)};
+        const ring_frame frame(graph, ends, 1);
         for_each_sound_choice_by_junction(graph, junction, ends[0], ends[1],
-                                          [&](const chain_choice& c1) { write_ring(graph, &c1, ends, 1); });
+                                          [&](const chain_choice& c1) { write_ring(graph, frame, &c1, 1); });
     }
 }
 
@@ -265,13 +256,16 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
     const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
     const int ends[] = {u, v, x, y};
+    std::optional<ring_frame> frame;  // formatted with the first ring
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         ring_chains.place(graph, 0, c1);
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
             if (ring_chains.meets(1, c2))
                 return;
             const chain_choice ring[] = {c1, c2};
-            write_ring(graph, ring, ends, 2);
+            if (!frame)
+                frame.emplace(graph, ends, 2);
+            write_ring(graph, *frame, ring, 2);
         });
     });
 }
@@ -285,6 +279,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
     const std::vector<chain_paths>& chains3 = store.chains(graph, junction, w, z);
     const int ends[] = {u, v, x, y, w, z};
+    std::optional<ring_frame> frame;
     for_each_sound_choice(chains1, [&](const chain_choice& c1) {
         ring_chains.place(graph, 0, c1);
         for_each_sound_choice(chains2, [&](const chain_choice& c2) {
@@ -295,7 +290,9 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
                 if (ring_chains.meets(2, c3))
                     return;
                 const chain_choice ring[] = {c1, c2, c3};
-                write_ring(graph, ring, ends, 3);
+                if (!frame)
+                    frame.emplace(graph, ends, 3);
+                write_ring(graph, *frame, ring, 3);
             });
         });
     });
