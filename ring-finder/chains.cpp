@@ -73,7 +73,12 @@ const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JU
         kept_.push_back(build_chains(graph, junction, a, b));
         kept_for_.push_back(place);
         kept_at_[place] = static_cast<std::uint32_t>(kept_.size());
-        kept_chains_ += kept_.back().size();
+        for (const chain_paths& c : kept_.back()) {
+            kept_size_ += 64;
+            for (const PATHS* to : {&c.to_first, &c.to_second})
+                for (int p = 0; p < to->num_paths; ++p)
+                    kept_size_ += 8 + to->paths[p].size();
+        }
         built_[static_cast<std::size_t>(cell)] = true;
     }
     return kept_[kept_at_[place] - 1];
@@ -100,13 +105,13 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
 
 void chain_store::trim()
 {
-    if (kept_chains_ <= bound_)
+    if (kept_size_ <= bound_)
         return;
     for (std::size_t place : kept_for_)
         kept_at_[place] = 0;
     kept_.clear();
     kept_for_.clear();
-    kept_chains_ = 0;
+    kept_size_ = 0;
 }
 
 const std::array<std::uint32_t, 3>& chain_choice::formatted(const GRAPH* graph) const

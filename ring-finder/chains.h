@@ -36,8 +36,9 @@ std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* juncti
 // met and kept for the orientations that meet it again, within a bound of memory.
 class chain_store {
 public:
-    // The bound: path sets are let go of once more chains than this are kept.
-    explicit chain_store(std::size_t bound = 1 << 16) : bound_(bound) {}
+    // The bound: path sets are let go of once they hold more than this many vertices of paths,
+    // each path and each junction counted as some more for what it takes besides.
+    explicit chain_store(std::size_t bound = 1 << 20) : bound_(bound) {}
 
     // The path sets of every junction of (a, b), in list order; building them may stop the run on
     // the path limit, as it would whenever they are built.
@@ -58,7 +59,7 @@ private:
     std::vector<std::size_t> kept_for_;          // the place in kept_at_ of each entry of kept_
     std::vector<bool> built_;                    // per stored cell: its path sets were built once
     PATHS sought_;                               // the path sets sought and not kept
-    std::size_t kept_chains_ = 0;
+    std::size_t kept_size_ = 0;
     std::size_t bound_;
 };
 

@@ -21,6 +21,7 @@ namespace {
 struct target_marks {
     const GRAPH* graph = nullptr;
     int target = -1;
+    unsigned long long last_used = 0;
     std::vector<unsigned> mark;
     unsigned round = 0;
 
@@ -28,9 +29,10 @@ struct target_marks {
     bool reaches(int v) const { return mark[v] == round; }
 };
 
-// The marks of the last two targets, the two ends of a chain; those of the walk under way.
-target_marks marks[2];
-int last_marked = 0;
+// The marks of the targets used last, used again while keep_target_marks objects live; those of
+// the walk under way.
+target_marks marks[16];
+unsigned long long uses = 0;
 const target_marks* walk_marks = nullptr;
 int keeping_marks = 0;  // live keep_target_marks objects
 std::vector<int> pending_ancestors;
@@ -59,13 +61,18 @@ void target_marks::mark_ancestors(const GRAPH* g, int t)
 
 const target_marks& marks_towards(const GRAPH* graph, int t)
 {
-    if (keeping_marks > 0)
-        for (const target_marks& m : marks)
-            if (m.graph == graph && m.target == t)
-                return m;
-    last_marked = 1 - last_marked;
-    marks[last_marked].mark_ancestors(graph, t);
-    return marks[last_marked];
+    target_marks* oldest = &marks[0];
+    for (target_marks& m : marks) {
+        if (keeping_marks > 0 && m.graph == graph && m.target == t) {
+            m.last_used = ++uses;
+            return m;
+        }
+        if (m.last_used < oldest->last_used)
+            oldest = &m;
+    }
+    oldest->mark_ancestors(graph, t);
+    oldest->last_used = ++uses;
+    return *oldest;
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ public:
     void print_paths(const GRAPH* graph, int i) const;
 };
 
-// While an object of this class lives, path sets sought towards an end that one of the last two
-// path sets sought went to reuse the marks of that end's ancestors: the graphs must not change.
+// While an object of this class lives, path sets sought towards an end that one of the last path
+// sets sought went to reuse the marks of that end's ancestors: the graphs must not change.
 class keep_target_marks {
 public:
     keep_target_marks();

@@ -57,6 +57,7 @@ public:
 
 private:
     chain_store store_;
+    keep_target_marks marks_;
     bool in_charge_;
 };
 
