@@ -92,14 +92,10 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     size_for(junction);
     if (built_[static_cast<std::size_t>(cell)])
         return;
-    // Sought into one reused set, in the order building them takes, and not kept.
-    keep_target_marks keep;
+    // Counted rather than sought; a pair past the limit is built, which stops the run as it would.
     for (int s : junction->junctions(a, b))
-        for (int end : {a, b}) {
-            if (sought_.max_paths == 0)
-                sought_.alloc_paths();
-            sought_.all_simple_paths(graph, s, end);
-        }
+        if (too_many_paths(graph, s, a) || too_many_paths(graph, s, b))
+            chains(graph, junction, a, b);
     built_[static_cast<std::size_t>(cell)] = true;
 }
 

@@ -43,8 +43,8 @@ public:
     // The path sets of every junction of (a, b), in list order; building them may stop the run on
     // the path limit, as it would whenever they are built.
     const std::vector<chain_paths>& chains(const GRAPH* graph, const JUNCTION* junction, int a, int b);
-    // Seeks the path sets of (a, b), without keeping them, unless they were built before: the path
-    // limit then stops the run where building them would.
+    // Makes sure that the path sets of (a, b) hold no more paths than the limit, unless they were
+    // built before: the path limit then stops the run where building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
     // Lets go of the kept path sets once they pass the bound; what chains() returned before is gone.
     void trim();
@@ -58,7 +58,6 @@ private:
     std::deque<std::vector<chain_paths>> kept_;  // growing keeps what chains() returned in place
     std::vector<std::size_t> kept_for_;          // the place in kept_at_ of each entry of kept_
     std::vector<bool> built_;                    // per stored cell: its path sets were built once
-    PATHS sought_;                               // the path sets sought and not kept
     std::size_t kept_size_ = 0;
     std::size_t bound_;
 };

@@ -2,6 +2,8 @@
 
 #include "check.h"
 
+#include <algorithm>
+
 void PATHS::alloc_paths()
 {
     max_paths = max_paths_by_vertex_pair;
@@ -24,9 +26,13 @@ struct target_marks {
     unsigned long long last_used = 0;
     std::vector<unsigned> mark;
     unsigned round = 0;
+    std::vector<int> ancestors;  // t and the marked ancestors
+    // Per ancestor, its number of paths to t up to one past the limit (count_paths).
+    std::vector<unsigned char> paths_to_target;
 
     void mark_ancestors(const GRAPH* g, int t);
     bool reaches(int v) const { return mark[v] == round; }
+    void count_paths();
 };
 
 // The marks of the targets used last, used again while keep_target_marks objects live; those of
@@ -35,8 +41,15 @@ target_marks marks[16];
 unsigned long long uses = 0;
 const target_marks* walk_marks = nullptr;
 int keeping_marks = 0;  // live keep_target_marks objects
-std::vector<int> pending_ancestors;
+
+// Per target, while keep_target_marks objects live: whether its ancestors with more paths to it
+// than a path set holds are known, and those ancestors, ascending.
+const GRAPH* crowded_graph = nullptr;
+std::vector<char> crowded_known;
+std::vector<std::vector<int>> crowded;
 std::vector<std::size_t> next_child;
+std::vector<int> children_left;  // of the ancestors being counted, the marked children not yet counted
+std::vector<int> counted_ready;
 
 void target_marks::mark_ancestors(const GRAPH* g, int t)
 {
@@ -47,19 +60,44 @@ void target_marks::mark_ancestors(const GRAPH* g, int t)
         round = 1;
     }
     mark[t] = round;
-    pending_ancestors.assign(1, t);
-    while (!pending_ancestors.empty()) {
-        int x = pending_ancestors.back();
-        pending_ancestors.pop_back();
-        for (int p : g->in_list[x])
+    ancestors.assign(1, t);
+    for (std::size_t k = 0; k < ancestors.size(); ++k)
+        for (int p : g->in_list[ancestors[k]])
             if (mark[p] != round) {
                 mark[p] = round;
-                pending_ancestors.push_back(p);
+                ancestors.push_back(p);
             }
+}
+
+void target_marks::count_paths()
+{
+    // Each ancestor once all its marked children are counted: its paths are theirs, each child
+    // counted once for every arc to it.
+    constexpr unsigned char past_limit = max_paths_by_vertex_pair + 1;
+    paths_to_target.resize(mark.size());
+    children_left.resize(mark.size());
+    counted_ready.clear();
+    for (int v : ancestors) {
+        paths_to_target[v] = v == target ? 1 : 0;
+        children_left[v] = 0;
+        for (int c : graph->out_list[v])
+            children_left[v] += reaches(c) ? 1 : 0;
+        if (children_left[v] == 0)
+            counted_ready.push_back(v);
+    }
+    while (!counted_ready.empty()) {
+        const int v = counted_ready.back();
+        counted_ready.pop_back();
+        for (int p : graph->in_list[v]) {
+            paths_to_target[p] =
+                static_cast<unsigned char>(std::min<int>(past_limit, paths_to_target[p] + paths_to_target[v]));
+            if (--children_left[p] == 0)
+                counted_ready.push_back(p);
+        }
     }
 }
 
-const target_marks& marks_towards(const GRAPH* graph, int t)
+target_marks& marks_towards(const GRAPH* graph, int t)
 {
     target_marks* oldest = &marks[0];
     for (target_marks& m : marks) {
@@ -84,9 +122,33 @@ keep_target_marks::keep_target_marks()
 
 keep_target_marks::~keep_target_marks()
 {
-    if (--keeping_marks == 0)
+    if (--keeping_marks == 0) {
         for (target_marks& m : marks)
             m.graph = nullptr;
+        crowded_graph = nullptr;
+        crowded_known = {};
+        crowded = {};
+    }
+}
+
+bool too_many_paths(const GRAPH* graph, int s, int t)
+{
+    keep_target_marks keep;
+    if (crowded_graph != graph || keeping_marks == 1) {
+        crowded_graph = graph;
+        crowded_known.assign(static_cast<std::size_t>(graph->num_vertices), 0);
+        crowded.assign(static_cast<std::size_t>(graph->num_vertices), {});
+    }
+    if (!crowded_known[t]) {
+        target_marks& marks = marks_towards(graph, t);
+        marks.count_paths();
+        for (int v : marks.ancestors)
+            if (marks.paths_to_target[v] > max_paths_by_vertex_pair)
+                crowded[t].push_back(v);
+        std::sort(crowded[t].begin(), crowded[t].end());
+        crowded_known[t] = 1;
+    }
+    return std::binary_search(crowded[t].begin(), crowded[t].end(), s);
 }
 
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)

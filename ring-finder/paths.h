@@ -64,6 +64,10 @@ public:
     keep_target_marks& operator=(const keep_target_marks&) = delete;
 };
 
+// Whether all_simple_paths(graph, s, t) would meet more descent paths than a path set holds and
+// stop the run; told by counting, without seeking the paths.
+bool too_many_paths(const GRAPH* graph, int s, int t);
+
 // The letter of the marriage step out of a chain's second end: W for a man's wife, H for a
 // woman's husband.
 char marriage_letter(const GRAPH* graph, int spouse);
