@@ -252,7 +252,13 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     chain_store own;
     chain_store& store = search_chains != nullptr ? *search_chains : own;
     store.trim();
-    // Every path set of the orientation is built (or was, by an orientation before) before the first test.
+    // Every path set of the orientation is built (or was, by an orientation before) before the first
+    // test; with an empty junction list no ring can be written, and the others are only checked.
+    if (junction->junctions(u, v).empty() || junction->junctions(x, y).empty()) {
+        store.make_sure_built(graph, junction, u, v);
+        store.make_sure_built(graph, junction, x, y);
+        return;
+    }
     const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
     const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
     const int ends[] = {u, v, x, y};
@@ -350,29 +356,23 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
         unsigned joined_first, joined_second;  // with the first and with the second marriage
     };
     std::vector<third> thirds;
+    // Per marriage, 1 + its joins with the closing marriage i when linked to it, else 0.
+    std::vector<unsigned> joined_closing(spouses.size(), 0);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
+        for (const link& il : links[i])
+            joined_closing[il.marriage] = 1 + il.joined;
         for (const link& ij : links[i]) {
             const int j = ij.marriage;
             if (j < i)
                 continue;
-            // The marriages after j linked to both i and j, from the two ascending lists.
+            // The marriages after j linked to both i and j.
             thirds.clear();
-            auto after_j = [j](const std::vector<link>& l) {
-                return std::upper_bound(l.begin(), l.end(), j, [](int m, const link& k) { return m < k.marriage; });
-            };
-            auto il = after_j(links[i]), jl = after_j(links[j]);
-            while (il != links[i].end() && jl != links[j].end()) {
-                if (il->marriage < jl->marriage) {
-                    ++il;
-                } else if (jl->marriage < il->marriage) {
-                    ++jl;
-                } else {
-                    thirds.push_back({il->marriage, il->joined, jl->joined});
-                    ++il;
-                    ++jl;
-                }
-            }
+            auto jl = std::upper_bound(links[j].begin(), links[j].end(), j,
+                                       [](int m, const link& k) { return m < k.marriage; });
+            for (; jl != links[j].end(); ++jl)
+                if (joined_closing[jl->marriage] != 0)
+                    thirds.push_back({jl->marriage, joined_closing[jl->marriage] - 1, jl->joined});
             for (const third& l : thirds) {
                 const unsigned open = open_orientations(ij.joined, l.joined_first, l.joined_second);
                 if (open == 0)
@@ -390,5 +390,7 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                         }
             }
         }
+        for (const link& il : links[i])
+            joined_closing[il.marriage] = 0;
     }
 }
