@@ -27,22 +27,22 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int a, int b, int c
 {
     check_vertex_arguments({a, b, c}, graph->num_vertices, "variation");
     const bool after_chain = gender == "female";
-    std::string& rel = arq_out_2.pending;
-    std::string& per = arq_out_3.pending;
-    for_each_sound_choice_by_junction(graph, junction, a, b, [&](const chain_choice& chain) {
+    ring_stream& rel = arq_out_2;
+    ring_stream& per = arq_out_3;
+    for_each_chain_by_junction(graph, junction, a, b, [&](const chain& joining) {
         number_ring(3);
         if (after_chain) {
-            per += chain.members(graph);
-            per += graph->member_text(c);
-            rel += chain.letters(graph);
-            rel += 'W';
+            per.append(joining.members_text());
+            per.append(graph->member_text(c));
+            rel.append(joining.letters());
+            rel.append('W');
         } else {
-            per += graph->member_text(c);
-            per += chain.members(graph);
-            rel += 'H';
-            rel += chain.letters(graph);
+            per.append(graph->member_text(c));
+            per.append(joining.members_text());
+            rel.append('H');
+            rel.append(joining.letters());
         }
-        rel += '\n';
-        per += '\n';
+        rel.append('\n');
+        per.append('\n');
     });
 }

@@ -26,16 +26,14 @@ void A3C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 void path(const GRAPH* graph, const JUNCTION* junction, int A, int B, int C, int D)
 {
     check_vertex_arguments({A, B, C, D}, graph->num_vertices, "path");
-    std::string& rel = arq_out_2.pending;
-    std::string& per = arq_out_3.pending;
-    for_each_sound_choice_by_junction(graph, junction, C, D, [&](const chain_choice& chain) {
+    ring_stream& rel = arq_out_2;
+    ring_stream& per = arq_out_3;
+    for_each_chain_by_junction(graph, junction, C, D, [&](const chain& joining) {
         number_ring(3);
-        per += graph->member_text(A);
-        per += graph->member_text(B);
-        per += chain.members(graph);
-        rel += "WH";
-        rel += chain.letters(graph);
-        rel += '\n';
-        per += '\n';
+        per.append(graph->member_text(A));
+        per.append(graph->member_text(B));
+        per.append(joining.members_line());
+        rel.append("WH");
+        rel.append(joining.letters_line());
     });
 }

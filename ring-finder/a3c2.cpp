@@ -13,34 +13,35 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
                      bool spouse_first)
 {
     // Every path set of the call is built before the first test.
-    std::vector<chain_paths> chains1 = build_chains(graph, junction, a, b);
-    std::vector<chain_paths> chains2 = build_chains(graph, junction, c, d);
-    std::string& rel = arq_out_2.pending;
-    std::string& per = arq_out_3.pending;
+    chain_builder first, second;
+    first.add_all(graph, junction, a, b);
+    second.add_all(graph, junction, c, d);
+    const chain_list chains1 = first.chains(), chains2 = second.chains();
+    ring_stream& rel = arq_out_2;
+    ring_stream& per = arq_out_3;
     static placed_chains ring_chains;
-    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
+    for (const chain& c1 : chains1) {
         ring_chains.place(graph, 0, c1);
-        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
+        for (const chain& c2 : chains2) {
             if (ring_chains.meets(1, c2))
-                return;
+                continue;
             number_ring(5);
             if (spouse_first) {
-                per += graph->member_text(spouse);
-                rel += 'W';
+                per.append(graph->member_text(spouse));
+                rel.append('W');
             }
-            per += c1.members(graph);
-            per += c2.members(graph);
-            rel += c1.letters(graph);
-            rel += c1.marriage_letter(graph);
-            rel += c2.letters(graph);
+            per.append(c1.members_text());
+            per.append(c2.members_text());
+            rel.append(c1.letters_with_marriage());
+            rel.append(c2.letters());
             if (!spouse_first) {
-                per += graph->member_text(spouse);
-                rel += 'W';
+                per.append(graph->member_text(spouse));
+                rel.append('W');
             }
-            rel += '\n';
-            per += '\n';
-        });
-    });
+            rel.append('\n');
+            per.append('\n');
+        }
+    }
 }
 
 }  // namespace

@@ -2,23 +2,55 @@
 
 #include "argument_checks.h"
 #include "chains.h"
+#include "ring_frame.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-void print_chain(const GRAPH* graph, const chain_choice& c)
+// Every combination of one chain of each pair of ends (u, v), (x, y) (and (w, z)), with its heading
+// and its members.
+void list_combinations(const GRAPH* graph, const JUNCTION* junction, const int* ends, int n)
 {
-    auto [p, q] = c.chain->sound[c.index];
-    c.chain->to_first.print_paths(graph, p, &c.chain->to_second, q);
-}
-
-void print_heading(const GRAPH* graph, const chain_choice* chains, const int* ends, int n)
-{
+    // Every path set is built before the first entry.
+    chain_builder builders[3];
+    chain_list lists[3];
+    for (int c = 0; c < n; ++c) {
+        builders[c].add_all(graph, junction, ends[2 * c], ends[2 * c + 1]);
+        lists[c] = builders[c].chains();
+    }
+    ring_frame frame;
+    frame.start(ends, n);
+    const chain* entry[3] = {};
     std::string text;
-    ring_frame(graph, ends, n).append_heading(text, graph, chains);
-    std::fputs(text.c_str(), stdout);
+    // Odometer over the lists, the last chain changing fastest.
+    for (int c = 0; c < n; ++c)
+        if (lists[c].empty())
+            return;
+    for (int c = 0; c < n; ++c)
+        entry[c] = lists[c].begin();
+    for (;;) {
+        frame.lead_with(entry);
+        frame.format(graph);
+        text = frame.heading();
+        text += graph->number_text(entry[n - 1]->s);
+        text += frame.last_ends();
+        for (int c = 0; c < n; ++c) {
+            if (c > 0)
+                text += ' ';
+            text += entry[c]->members_text();
+        }
+        text += '\n';
+        std::fputs(text.c_str(), stdout);
+        int c = n - 1;
+        while (c >= 0 && ++entry[c] == lists[c].end()) {
+            entry[c] = lists[c].begin();
+            --c;
+        }
+        if (c < 0)
+            return;
+    }
 }
 
 }  // namespace
@@ -26,41 +58,13 @@ void print_heading(const GRAPH* graph, const chain_choice* chains, const int* en
 void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y)
 {
     check_vertex_arguments({u, v, x, y}, graph->num_vertices, "variation_intersection");
-    // Every path set is built before the first entry.
-    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
-    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
     const int ends[] = {u, v, x, y};
-    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
-        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            const chain_choice entry[] = {c1, c2};
-            print_heading(graph, entry, ends, 2);
-            print_chain(graph, c1);
-            std::printf(" ");
-            print_chain(graph, c2);
-            std::printf("\n");
-        });
-    });
+    list_combinations(graph, junction, ends, 2);
 }
 
 void variation_intersection(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
 {
     check_vertex_arguments({u, v, x, y, w, z}, graph->num_vertices, "variation_intersection");
-    std::vector<chain_paths> chains1 = build_chains(graph, junction, u, v);
-    std::vector<chain_paths> chains2 = build_chains(graph, junction, x, y);
-    std::vector<chain_paths> chains3 = build_chains(graph, junction, w, z);
     const int ends[] = {u, v, x, y, w, z};
-    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
-        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            for_each_sound_choice(chains3, [&](const chain_choice& c3) {
-                const chain_choice entry[] = {c1, c2, c3};
-                print_heading(graph, entry, ends, 3);
-                print_chain(graph, c1);
-                std::printf(" ");
-                print_chain(graph, c2);
-                std::printf(" ");
-                print_chain(graph, c3);
-                std::printf("\n");
-            });
-        });
-    });
+    list_combinations(graph, junction, ends, 3);
 }

@@ -1,5 +1,7 @@
 #include "chains.h"
 
+#include <algorithm>
+
 namespace {
 
 // The members of one path, stamped so that nothing needs clearing before the next path.
@@ -15,43 +17,105 @@ void mark_path(const GRAPH* graph, const std::vector<int>& path)
         path_mark[v] = marked_path;
 }
 
-// The sound choices of c: the path to the first end is marked and the path to the second end
-// tested against it, the junction aside.
-void find_sound_choices(const GRAPH* graph, chain_paths& c)
+// Whether path q of `to_second` meets the marked path anywhere but at the junction s.
+bool meets_marked(const PATHS& to_second, int q, int s)
 {
-    for (int p = 0; p < c.to_first.num_paths; ++p) {
-        mark_path(graph, c.to_first.paths[p]);
-        for (int q = 0; q < c.to_second.num_paths; ++q) {
-            bool meet = false;
-            for (int v : c.to_second.paths[q])
-                meet = meet || (path_mark[v] == marked_path && v != c.s);
-            if (!meet)
-                c.sound.push_back({p, q});
-        }
+    for (int v : to_second.paths[q])
+        if (path_mark[v] == marked_path && v != s)
+            return true;
+    return false;
+}
+
+// Gives each chain the address of its members and of its text, which follow one another in the
+// order of the chains from `members` and from `text`.
+void locate(chain* first, chain* last, const int* members, const char* text)
+{
+    for (chain* c = first; c != last; ++c) {
+        c->members = members;
+        c->text = text;
+        members += c->num_members;
+        text += c->members_size + 2 * c->letters_size + 3;
     }
+}
+
+// A copy of the elements of `from`, in memory taken from `memory`.
+template <typename Container>
+auto* copy_of(const Container& from, std::pmr::memory_resource& memory)
+{
+    using element = typename Container::value_type;
+    auto* to = static_cast<element*>(memory.allocate(from.size() * sizeof(element), alignof(element)));
+    std::copy(from.begin(), from.end(), to);
+    return to;
 }
 
 }  // namespace
 
-chain_paths build_chain(const GRAPH* graph, int s, int a, int b)
+void chain_builder::add(const GRAPH* graph, int s, int a, int b)
 {
-    chain_paths c{s, {}, {}, {}, {}, {}};
-    c.to_first.alloc_paths();
-    c.to_first.all_simple_paths(graph, s, a);
-    c.to_second.alloc_paths();
-    c.to_second.all_simple_paths(graph, s, b);
-    find_sound_choices(graph, c);
-    return c;
+    to_first_.alloc_paths();
+    to_first_.all_simple_paths(graph, s, a);
+    to_second_.alloc_paths();
+    to_second_.all_simple_paths(graph, s, b);
+    const char marriage = marriage_letter(graph, b);
+    // The path to the first end is marked and each path to the second end tested against it.
+    for (int p = 0; p < to_first_.num_paths; ++p) {
+        mark_path(graph, to_first_.paths[p]);
+        const std::vector<int>& up = to_first_.paths[p];
+        for (int q = 0; q < to_second_.num_paths; ++q) {
+            if (meets_marked(to_second_, q, s))
+                continue;
+            const std::vector<int>& down = to_second_.paths[q];
+            chain c{};  // its members and text get their addresses once the builder's storage stops growing
+            c.s = s;
+            members_.insert(members_.end(), up.rbegin(), up.rend());
+            members_.insert(members_.end(), down.begin() + 1, down.end());
+            c.num_members = static_cast<std::uint32_t>(up.size() + down.size() - 1);
+            const std::size_t members_at = text_.size();
+            to_first_.append_members(text_, graph, p, &to_second_, q);
+            c.members_size = static_cast<std::uint32_t>(text_.size() - members_at);
+            text_ += '\n';
+            const std::size_t letters_at = text_.size();
+            to_first_.append_letters(text_, graph, p, &to_second_, q);
+            c.letters_size = static_cast<std::uint32_t>(text_.size() - letters_at);
+            text_ += marriage;
+            text_.append(text_, letters_at, c.letters_size);
+            text_ += '\n';
+            chains_.push_back(c);
+        }
+    }
 }
 
-std::vector<chain_paths> build_chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
+void chain_builder::add_all(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
     keep_target_marks keep;  // the paths of every junction go to a and to b
-    std::vector<chain_paths> chains;
     for (int s : junction->junctions(a, b))
-        chains.push_back(build_chain(graph, s, a, b));
-    return chains;
+        add(graph, s, a, b);
 }
+
+chain_list chain_builder::chains()
+{
+    locate(chains_.data(), chains_.data() + chains_.size(), members_.data(), text_.data());
+    return {chains_.data(), chains_.data() + chains_.size()};
+}
+
+chain_list chain_builder::copy_into(std::pmr::memory_resource& memory, std::size_t* size) const
+{
+    if (chains_.empty())
+        return {};
+    chain* copied = copy_of(chains_, memory);
+    locate(copied, copied + chains_.size(), copy_of(members_, memory), copy_of(text_, memory));
+    *size += members_.size() * sizeof(int) + text_.size() + chains_.size() * sizeof(chain);
+    return {copied, copied + chains_.size()};
+}
+
+void chain_builder::clear()
+{
+    chains_.clear();
+    members_.clear();
+    text_.clear();
+}
+
+chain_store::chain_store(std::size_t bound) : bound_(bound) {}
 
 void chain_store::size_for(const JUNCTION* junction)
 {
@@ -61,24 +125,23 @@ void chain_store::size_for(const JUNCTION* junction)
     }
 }
 
-const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
+chain_list chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
-    static const std::vector<chain_paths> none;
-    const std::ptrdiff_t cell = junction->stored_cell(a, b);
+    return chains(graph, junction, a, b, junction->stored_cell(a, b));
+}
+
+chain_list chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+{
     if (cell == -1)
-        return none;
+        return {};
     size_for(junction);
     const std::size_t place = 2 * static_cast<std::size_t>(cell) + (a < b ? 0 : 1);
     if (kept_at_[place] == 0) {
-        kept_.push_back(build_chains(graph, junction, a, b));
+        builder_.clear();
+        builder_.add_all(graph, junction, a, b);
+        kept_.push_back(builder_.copy_into(memory_, &kept_size_));
         kept_for_.push_back(place);
         kept_at_[place] = static_cast<std::uint32_t>(kept_.size());
-        for (const chain_paths& c : kept_.back()) {
-            kept_size_ += 64;
-            for (const PATHS* to : {&c.to_first, &c.to_second})
-                for (int p = 0; p < to->num_paths; ++p)
-                    kept_size_ += 8 + to->paths[p].size();
-        }
         built_[static_cast<std::size_t>(cell)] = true;
     }
     return kept_[kept_at_[place] - 1];
@@ -86,7 +149,11 @@ const std::vector<chain_paths>& chain_store::chains(const GRAPH* graph, const JU
 
 void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b)
 {
-    const std::ptrdiff_t cell = junction->stored_cell(a, b);
+    make_sure_built(graph, junction, a, b, junction->stored_cell(a, b));
+}
+
+void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+{
     if (cell == -1)
         return;
     size_for(junction);
@@ -95,7 +162,7 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     // Counted rather than sought; a pair past the limit is built, which stops the run as it would.
     for (int s : junction->junctions(a, b))
         if (too_many_paths(graph, s, a) || too_many_paths(graph, s, b))
-            chains(graph, junction, a, b);
+            chains(graph, junction, a, b, cell);
     built_[static_cast<std::size_t>(cell)] = true;
 }
 
@@ -107,104 +174,29 @@ void chain_store::trim()
         kept_at_[place] = 0;
     kept_.clear();
     kept_for_.clear();
+    memory_.release();
     kept_size_ = 0;
 }
 
-const std::array<std::uint32_t, 3>& chain_choice::formatted(const GRAPH* graph) const
-{
-    if (chain->text_first.empty())
-        chain->text_first.resize(chain->sound.size());
-    std::array<std::uint32_t, 3>& first = chain->text_first[index];
-    if (first[2] == 0) {  // a chain has at least one member
-        auto [p, q] = chain->sound[index];
-        std::string& texts = chain->texts;
-        first[0] = static_cast<std::uint32_t>(texts.size());
-        chain->to_first.append_members(texts, graph, p, &chain->to_second, q);
-        first[1] = static_cast<std::uint32_t>(texts.size());
-        chain->to_first.append_letters(texts, graph, p, &chain->to_second, q);
-        first[2] = static_cast<std::uint32_t>(texts.size());
-    }
-    return first;
-}
-
-std::string_view chain_choice::members(const GRAPH* graph) const
-{
-    const auto& first = formatted(graph);
-    return std::string_view(chain->texts).substr(first[0], first[1] - first[0]);
-}
-
-std::string_view chain_choice::letters(const GRAPH* graph) const
-{
-    const auto& first = formatted(graph);
-    return std::string_view(chain->texts).substr(first[1], first[2] - first[1]);
-}
-
-char chain_choice::marriage_letter(const GRAPH* graph) const
-{
-    return ::marriage_letter(graph, chain->to_second.t);
-}
-
-void placed_chains::place(const GRAPH* graph, int level, const chain_choice& c)
+void placed_chains::place(const GRAPH* graph, int level, const chain& c)
 {
     if (mark_.size() != static_cast<std::size_t>(graph->num_vertices))
         mark_.assign(static_cast<std::size_t>(graph->num_vertices), 0);
     at_level_[level] = ++placements_;
-    for (const std::vector<int>* path : {&c.to_first(), &c.to_second()})
-        for (int v : *path)
-            mark_[v] = placements_;
+    for (std::uint32_t k = 0; k < c.num_members; ++k)
+        mark_[c.members[k]] = placements_;
 }
 
-bool placed_chains::meets(int level, const chain_choice& c) const
+bool placed_chains::meets(int level, const chain& c) const
 {
-    for (const std::vector<int>* path : {&c.to_first(), &c.to_second()})
-        for (int v : *path)
-            for (int l = 0; l < level; ++l)
-                if (mark_[v] == at_level_[l])
-                    return true;
+    // At most two levels lie below a chain.
+    if (level == 0)
+        return false;
+    const std::uint64_t lowest = at_level_[0], highest = at_level_[level - 1];
+    for (std::uint32_t k = 0; k < c.num_members; ++k) {
+        const std::uint64_t m = mark_[c.members[k]];
+        if (m == lowest || m == highest)
+            return true;
+    }
     return false;
-}
-
-ring_frame::ring_frame(const GRAPH* graph, const int* ends, int n) : n_(n)
-{
-    // The closing marriage, then the middle ones in walk order, each from the end the walk leaves.
-    marriages_ += graph->number_text(ends[0]);
-    marriages_ += " - ";
-    marriages_ += graph->number_text(ends[2 * n - 1]);
-    for (int c = 1; c < n; ++c) {
-        marriages_ += ' ';
-        marriages_ += graph->number_text(ends[2 * c - 1]);
-        marriages_ += " - ";
-        marriages_ += graph->number_text(ends[2 * c]);
-    }
-    marriages_ += '\n';
-    static const char* const labels[3][2] = {{" u ", " v "}, {" x ", " y "}, {" w ", " z "}};
-    for (int c = 0; c < n; ++c) {
-        chain_ends_[c] += labels[c][0];
-        chain_ends_[c] += graph->number_text(ends[2 * c]);
-        chain_ends_[c] += labels[c][1];
-        chain_ends_[c] += graph->number_text(ends[2 * c + 1]);
-    }
-    spouses_ = "||";
-    for (int c = n - 1; c > 0; --c)
-        for (int end : {ends[2 * c - 1], ends[2 * c]}) {
-            spouses_ += ' ';
-            spouses_ += graph->number_text(end);
-        }
-    for (int end : {ends[0], ends[2 * n - 1]}) {
-        spouses_ += ' ';
-        spouses_ += graph->number_text(end);
-    }
-    spouses_ += '\n';
-}
-
-void ring_frame::append_heading(std::string& out, const GRAPH* graph, const chain_choice* chains) const
-{
-    static const std::string_view junction_labels[3] = {"s1 ", " s2 ", " s3 "};
-    out += marriages_;
-    for (int c = 0; c < n_; ++c) {
-        out += junction_labels[c];
-        out += graph->number_text(chains[c].chain->s);
-        out += chain_ends_[c];
-    }
-    out += '\n';
 }

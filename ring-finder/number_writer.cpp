@@ -1,9 +1,10 @@
 #include "number_writer.h"
 
-void append_number(std::string& out, long long value, int width, char pad)
+#include <algorithm>
+
+std::string_view format_number(char (&room)[number_room], long long value, int width, char pad)
 {
-    char text[48];
-    char* end = text + sizeof text;
+    char* end = room + number_room;
     char* p = end;
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
@@ -21,7 +22,36 @@ void append_number(std::string& out, long long value, int width, char pad)
         *--p = '-';
     for (; fill > 0; --fill)
         *--p = ' ';
-    out.append(p, end);
+    return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+std::string_view count_text::of(long long count, int width)
+{
+    char* const end = text_ + digits_end;
+    if (count_ >= 0 && count == count_ + 1) {
+        char* p = end - 1;
+        for (; *p == '9'; --p)
+            *p = '0';
+        if (*p == ' ')
+            first_digit_ = p;
+        *p = *p == ' ' ? '1' : static_cast<char>(*p + 1);
+    } else {
+        std::fill(text_, end, ' ');
+        end[0] = ':';
+        end[1] = ' ';
+        char room[number_room];
+        const std::string_view digits = format_number(room, count, 0, ' ');
+        first_digit_ = std::copy_backward(digits.begin(), digits.end(), end);
+    }
+    count_ = count;
+    const char* first = std::min<const char*>(first_digit_, end - width);
+    return std::string_view(first, static_cast<std::size_t>(end + 2 - first));
+}
+
+void append_number(std::string& out, long long value, int width, char pad)
+{
+    char room[number_room];
+    out += format_number(room, value, width, pad);
 }
 
 void append_member(std::string& out, int number)

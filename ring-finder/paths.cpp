@@ -7,7 +7,10 @@
 void PATHS::alloc_paths()
 {
     max_paths = max_paths_by_vertex_pair;
-    paths.assign(static_cast<std::size_t>(max_paths), {});
+    // Lists left by a filling before are emptied and keep their storage for this one.
+    paths.resize(static_cast<std::size_t>(max_paths));
+    for (std::vector<int>& path : paths)
+        path.clear();
     num_paths = 0;
 }
 
@@ -50,6 +53,7 @@ std::vector<std::vector<int>> crowded;
 std::vector<std::size_t> next_child;
 std::vector<int> children_left;  // of the ancestors being counted, the marked children not yet counted
 std::vector<int> counted_ready;
+std::vector<int> walk_path;  // the path of the walk under way
 
 void target_marks::mark_ancestors(const GRAPH* g, int t)
 {
@@ -154,10 +158,10 @@ bool too_many_paths(const GRAPH* graph, int s, int t)
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 {
     int count = 0;
-    std::vector<int> path;
+    walk_path.clear();
     walk_marks = &marks_towards(graph, to);
     if (walk_marks->reaches(from))
-        s_t_dag_paths(graph, from, to, path, &count);
+        s_t_dag_paths(graph, from, to, walk_path, &count);
     num_paths = count;
     s = from;
     t = to;

@@ -15,6 +15,15 @@ constexpr std::size_t ring_buffer_size = 1 << 20;
 
 ring_stream* const ring_streams[] = {&arq_out_1, &arq_out_2, &arq_out_3};
 
+void write_all(const ring_stream& out, std::string_view text)
+{
+    if (text.empty())
+        return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out.file) != text.size())
+        stop_on_write_failure(out, errno);
+}
+
 }  // namespace
 
 bool ring_stream::open(const std::string& file_name)
@@ -27,20 +36,26 @@ bool ring_stream::open(const std::string& file_name)
     return true;
 }
 
-void ring_stream::flush_when_full()
+void ring_stream::write_around(std::string_view text)
 {
-    if (pending.size() >= ring_buffer_size)
-        flush();
+    flush();
+    if (!buffer_) {
+        buffer_ = std::make_unique<char[]>(ring_buffer_size);
+        end_ = buffer_.get();
+        room_end_ = end_ + ring_buffer_size;
+    }
+    if (text.size() > ring_buffer_size) {
+        write_all(*this, text);
+        return;
+    }
+    std::memcpy(end_, text.data(), text.size());
+    end_ += text.size();
 }
 
 void ring_stream::flush()
 {
-    if (pending.empty())
-        return;
-    errno = 0;
-    if (std::fwrite(pending.data(), 1, pending.size(), file) != pending.size())
-        stop_on_write_failure(*this, errno);
-    pending.clear();
+    write_all(*this, std::string_view(buffer_.get(), static_cast<std::size_t>(end_ - buffer_.get())));
+    discard();
 }
 
 void flush_ring_output()
@@ -73,7 +88,7 @@ void stop_on_write_failure(const ring_stream& failed, int err)
         if (s->file != nullptr)
             std::fclose(s->file);
         s->file = nullptr;
-        s->pending.clear();
+        s->discard();
         if (!s->name.empty())
             std::remove(s->name.c_str());
         s->name.clear();

@@ -1,21 +1,47 @@
 #ifndef CYCLOR_RING_OUTPUT_H
 #define CYCLOR_RING_OUTPUT_H
 
-#include <cstdio>
-#include <string>
+#include "text_buffer.h"
 
-// One ring file of the kind being written. The searches append their text to `pending`, which
-// goes to the file in large writes; the first write that fails stops the program.
-struct ring_stream {
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// One ring file of the kind being written. The searches append their text to a buffer of its own,
+// which goes to the file in large writes; the first write that fails stops the program.
+class ring_stream {
+public:
     std::FILE* file = nullptr;
-    std::string name;     // set when the file is created; a failed write names and removes it
-    std::string pending;  // text not yet handed to the file
+    std::string name;  // set when the file is created; a failed write names and removes it
 
     // Creates the file (mode "w+") without a stdio buffer of its own; false when it cannot.
     bool open(const std::string& file_name);
-    // Hands the pending text to the file once it fills a buffer's worth.
-    void flush_when_full();
+
+    void append(std::string_view text)
+    {
+        if (text.size() > static_cast<std::size_t>(room_end_ - end_)) {
+            write_around(text);
+            return;
+        }
+        copy_piece(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+    void append(char c) { append(std::string_view(&c, 1)); }
+
+    // Hands the text appended so far to the file.
     void flush();
+    // Forgets the text not yet handed to the file.
+    void discard() { end_ = buffer_.get(); }
+
+private:
+    // Hands the buffer to the file, then keeps text, or writes it too when it would not fit.
+    void write_around(std::string_view text);
+
+    std::unique_ptr<char[]> buffer_;
+    char* end_ = nullptr;  // end of the text in the buffer
+    char* room_end_ = nullptr;
 };
 
 // The ring vis, rel and per files of the kind being written.

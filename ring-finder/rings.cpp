@@ -5,6 +5,7 @@
 #include "field_scanner.h"
 #include "number_writer.h"
 #include "paths.h"
+#include "ring_frame.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,31 +18,30 @@ namespace {
 // The chains of the ring being put together in an orientation.
 placed_chains ring_chains;
 
-// The path sets kept for the orientations (kept_chains); null when an orientation runs on its own.
+// The frame of the orientation being searched, formatted with its first ring.
+ring_frame frame;
+
+// The chains kept for the orientations (kept_chains); null when an orientation runs on its own.
 chain_store* search_chains = nullptr;
 
-// Writes one ring of n chains (1 to 3) of an orientation: the marriages, the junctions and the
-// members of the chains to the vis file; the ring number and the letters of the chains, each but
-// the last followed by its marriage letter, to the rel file; the ring number, the members and the
-// spouses to the per file.
-void write_ring(const GRAPH* graph, const ring_frame& frame, const chain_choice* chains, int n)
+// Writes one ring of the frame's orientation and leading chains, with `last` as its last chain:
+// the marriages, the junctions and the members of the chains to the vis file; the ring number and
+// the letters of the chains, each but the last followed by its marriage letter, to the rel file;
+// the ring number, the members and the spouses to the per file.
+void write_ring(const GRAPH* graph, const chain& last)
 {
-    std::string& vis = arq_out_1.pending;
-    std::string& rel = arq_out_2.pending;
-    std::string& per = arq_out_3.pending;
-    frame.append_heading(vis, graph, chains);
-    number_ring(2 * n + 1);
-    for (int c = 0; c < n; ++c) {
-        const std::string_view members = chains[c].members(graph);
-        vis += members;
-        per += members;
-        rel += chains[c].letters(graph);
-        if (c + 1 < n)
-            rel += chains[c].marriage_letter(graph);
-    }
-    vis += '\n';
-    rel += '\n';
-    per += frame.spouses();
+    frame.format(graph);
+    arq_out_1.append(frame.heading());
+    arq_out_1.append(graph->number_text(last.s));
+    arq_out_1.append(frame.last_ends());
+    arq_out_1.append(frame.members());
+    arq_out_1.append(last.members_line());
+    number_ring(2 * frame.size() + 1);
+    arq_out_3.append(frame.members());
+    arq_out_3.append(last.members_text());
+    arq_out_3.append(frame.spouses());
+    arq_out_2.append(frame.letters());
+    arq_out_2.append(last.letters_line());
 }
 
 // The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
@@ -63,18 +63,64 @@ bool apart(const couple& a, const couple& b)
            && a.wife != b.husband && a.wife != b.wife;
 }
 
-// Which spouses of two marriages have junctions: bit 2a + b for spouse a of the first and spouse b
-// of the second, 0 the husband and 1 the wife.
-unsigned joined_spouses(const JUNCTION* junction, const couple& first, const couple& second)
+// A later marriage linked to the marriage whose list holds it: a spouse of each has junctions
+// with a spouse of the other.
+struct link {
+    int marriage;
+    unsigned joined;  // bit 2a + b: spouse a of the list's marriage and spouse b of this one (0 the
+                      // husband, 1 the wife) have junctions
+};
+
+// For each marriage, the later marriages linked to it, ascending. A pair or triple of marriages
+// without such links can close no ring.
+std::vector<std::vector<link>> marriage_links(const JUNCTION* junction, const std::vector<couple>& spouses)
 {
-    const int of_first[] = {first.husband, first.wife};
-    const int of_second[] = {second.husband, second.wife};
-    unsigned mask = 0;
-    for (int a = 0; a < 2; ++a)
-        for (int b = 0; b < 2; ++b)
-            if (!junction->junctions(of_first[a], of_second[b]).empty())
-                mask |= 1u << (2 * a + b);
-    return mask;
+    // The marriages of each vertex, with bit 0 set when it is their husband and bit 1 their wife.
+    struct role {
+        int marriage;
+        unsigned sides;
+    };
+    std::vector<std::vector<role>> roles_of(static_cast<std::size_t>(junction->num_vertices));
+    for (int m = 0; m < static_cast<int>(spouses.size()); ++m) {
+        roles_of[spouses[m].husband].push_back({m, 1u});
+        std::vector<role>& of_wife = roles_of[spouses[m].wife];
+        if (!of_wife.empty() && of_wife.back().marriage == m)
+            of_wife.back().sides |= 2u;
+        else
+            of_wife.push_back({m, 2u});
+    }
+    // Per marriage, its joins with later marriages: the later marriage << 2 | 2a + b.
+    std::vector<std::vector<std::uint64_t>> found(spouses.size());
+    for (int a = 0; a < junction->num_vertices; ++a) {
+        if (roles_of[a].empty())
+            continue;
+        for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
+            for (const role& of_a : roles_of[a])
+                for (const role& of_b : roles_of[junction->cell_partner[c]]) {
+                    if (of_a.marriage == of_b.marriage)
+                        continue;
+                    const bool a_first = of_a.marriage < of_b.marriage;
+                    const role& earlier = a_first ? of_a : of_b;
+                    const role& later = a_first ? of_b : of_a;
+                    for (unsigned side_e = 0; side_e < 2; ++side_e)
+                        for (unsigned side_l = 0; side_l < 2; ++side_l)
+                            if ((earlier.sides >> side_e & 1u) != 0 && (later.sides >> side_l & 1u) != 0)
+                                found[earlier.marriage].push_back(static_cast<std::uint64_t>(later.marriage) << 2
+                                                                  | (2 * side_e + side_l));
+                }
+    }
+    std::vector<std::vector<link>> links(spouses.size());
+    for (std::size_t m = 0; m < spouses.size(); ++m) {
+        std::sort(found[m].begin(), found[m].end());
+        for (std::uint64_t join : found[m]) {
+            const int later = static_cast<int>(join >> 2);
+            if (links[m].empty() || links[m].back().marriage != later)
+                links[m].push_back({later, 0u});
+            links[m].back().joined |= 1u << (join & 3u);
+        }
+        found[m] = {};
+    }
+    return links;
 }
 
 bool joined(unsigned mask, int a, int b)
@@ -113,34 +159,61 @@ unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
     return table[closing_j | closing_l << 4 | j_l << 8];
 }
 
-// For each marriage, the other marriages one of whose spouses shares a junction with one of its
-// spouses, ascending. A pair or triple of marriages without such links can close no ring.
-std::vector<std::vector<int>> linked_weddings(const JUNCTION* junction, const std::vector<couple>& spouses)
+chain_store& store_of_search(std::optional<chain_store>& own)
 {
-    std::vector<std::vector<int>> weddings_of(static_cast<std::size_t>(junction->num_vertices));
-    for (int m = 0; m < static_cast<int>(spouses.size()); ++m)
-        for (int spouse : {spouses[m].husband, spouses[m].wife}) {
-            std::vector<int>& of = weddings_of[spouse];
-            if (of.empty() || of.back() != m)
-                of.push_back(m);
+    if (search_chains != nullptr)
+        return *search_chains;
+    return own.emplace();
+}
+
+// An A2C2 orientation whose chain ends, u, v, x, y, have the junction lists of the stored cells
+// cells[0] (u and v) and cells[1] (x and y).
+void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& store, const int* ends,
+                 const std::ptrdiff_t* cells)
+{
+    store.trim();
+    // Every path set of the orientation is built (or was, by an orientation before) before the first
+    // test; with an empty junction list no ring can be written, and the others are only checked.
+    if (cells[0] == -1 || cells[1] == -1) {
+        store.make_sure_built(graph, junction, ends[0], ends[1], cells[0]);
+        store.make_sure_built(graph, junction, ends[2], ends[3], cells[1]);
+        return;
+    }
+    const chain_list chains1 = store.chains(graph, junction, ends[0], ends[1], cells[0]);
+    const chain_list chains2 = store.chains(graph, junction, ends[2], ends[3], cells[1]);
+    frame.start(ends, 2);
+    for (const chain& c1 : chains1) {
+        ring_chains.place(graph, 0, c1);
+        const chain* leading[] = {&c1};
+        frame.lead_with(leading);
+        for (const chain& c2 : chains2)
+            if (!ring_chains.meets(1, c2))
+                write_ring(graph, c2);
+    }
+}
+
+// An A3C3 orientation, likewise with the cells of (u, v), (x, y) and (w, z).
+void orientation3(const GRAPH* graph, const JUNCTION* junction, chain_store& store, const int* ends,
+                  const std::ptrdiff_t* cells)
+{
+    store.trim();
+    const chain_list chains1 = store.chains(graph, junction, ends[0], ends[1], cells[0]);
+    const chain_list chains2 = store.chains(graph, junction, ends[2], ends[3], cells[1]);
+    const chain_list chains3 = store.chains(graph, junction, ends[4], ends[5], cells[2]);
+    frame.start(ends, 3);
+    for (const chain& c1 : chains1) {
+        ring_chains.place(graph, 0, c1);
+        for (const chain& c2 : chains2) {
+            if (ring_chains.meets(1, c2))
+                continue;
+            ring_chains.place(graph, 1, c2);
+            const chain* leading[] = {&c1, &c2};
+            frame.lead_with(leading);
+            for (const chain& c3 : chains3)
+                if (!ring_chains.meets(2, c3))
+                    write_ring(graph, c3);
         }
-    std::vector<std::vector<int>> linked(spouses.size());
-    for (int a = 0; a < junction->num_vertices; ++a) {
-        if (weddings_of[a].empty())
-            continue;
-        for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
-            for (int m1 : weddings_of[a])
-                for (int m2 : weddings_of[junction->cell_partner[c]])
-                    if (m1 != m2) {
-                        linked[m1].push_back(m2);
-                        linked[m2].push_back(m1);
-                    }
     }
-    for (auto& l : linked) {
-        std::sort(l.begin(), l.end());
-        l.erase(std::unique(l.begin(), l.end()), l.end());
-    }
-    return linked;
 }
 
 }  // namespace
@@ -218,21 +291,18 @@ void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<
 void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files)
 {
     for (ring_stream* out : files) {
-        out->pending += word;
-        out->pending += '\n';
+        out->append(word);
+        out->append('\n');
     }
     num_per = 0;
 }
 
 void number_ring(int width)
 {
-    for (ring_stream* out : {&arq_out_1, &arq_out_2, &arq_out_3})
-        out->flush_when_full();
-    ++num_per;
-    for (ring_stream* out : {&arq_out_3, &arq_out_2}) {
-        append_number(out->pending, num_per, width, ' ');
-        out->pending += ": ";
-    }
+    static count_text ring_number;
+    const std::string_view number = ring_number.of(++num_per, width);
+    arq_out_3.append(number);
+    arq_out_2.append(number);
 }
 
 void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
@@ -241,91 +311,53 @@ void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     for (const wedding& w : weddings) {
         // The vertices found for the spouses' numbers carry those numbers.
         const int ends[] = {graph->find_individual(w.husband), graph->find_individual(w.wife)};
-        const ring_frame frame(graph, ends, 1);
-        for_each_sound_choice_by_junction(graph, junction, ends[0], ends[1],
-                                          [&](const chain_choice& c1) { write_ring(graph, frame, &c1, 1); });
+        frame.start(ends, 1);
+        for_each_chain_by_junction(graph, junction, ends[0], ends[1], [&](const chain& c1) { write_ring(graph, c1); });
     }
 }
 
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y)
 {
-    chain_store own;
-    chain_store& store = search_chains != nullptr ? *search_chains : own;
-    store.trim();
-    // Every path set of the orientation is built (or was, by an orientation before) before the first
-    // test; with an empty junction list no ring can be written, and the others are only checked.
-    if (junction->junctions(u, v).empty() || junction->junctions(x, y).empty()) {
-        store.make_sure_built(graph, junction, u, v);
-        store.make_sure_built(graph, junction, x, y);
-        return;
-    }
-    const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
-    const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
+    std::optional<chain_store> own;
     const int ends[] = {u, v, x, y};
-    std::optional<ring_frame> frame;  // formatted with the first ring
-    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
-        ring_chains.place(graph, 0, c1);
-        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            if (ring_chains.meets(1, c2))
-                return;
-            const chain_choice ring[] = {c1, c2};
-            if (!frame)
-                frame.emplace(graph, ends, 2);
-            write_ring(graph, *frame, ring, 2);
-        });
-    });
+    const std::ptrdiff_t cells[] = {junction->stored_cell(u, v), junction->stored_cell(x, y)};
+    orientation(graph, junction, store_of_search(own), ends, cells);
 }
 
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
 {
-    chain_store own;
-    chain_store& store = search_chains != nullptr ? *search_chains : own;
-    store.trim();
-    const std::vector<chain_paths>& chains1 = store.chains(graph, junction, u, v);
-    const std::vector<chain_paths>& chains2 = store.chains(graph, junction, x, y);
-    const std::vector<chain_paths>& chains3 = store.chains(graph, junction, w, z);
+    std::optional<chain_store> own;
     const int ends[] = {u, v, x, y, w, z};
-    std::optional<ring_frame> frame;
-    for_each_sound_choice(chains1, [&](const chain_choice& c1) {
-        ring_chains.place(graph, 0, c1);
-        for_each_sound_choice(chains2, [&](const chain_choice& c2) {
-            if (ring_chains.meets(1, c2))
-                return;
-            ring_chains.place(graph, 1, c2);
-            for_each_sound_choice(chains3, [&](const chain_choice& c3) {
-                if (ring_chains.meets(2, c3))
-                    return;
-                const chain_choice ring[] = {c1, c2, c3};
-                if (!frame)
-                    frame.emplace(graph, ends, 3);
-                write_ring(graph, *frame, ring, 3);
-            });
-        });
-    });
+    const std::ptrdiff_t cells[] = {junction->stored_cell(u, v), junction->stored_cell(x, y),
+                                    junction->stored_cell(w, z)};
+    orientation3(graph, junction, store_of_search(own), ends, cells);
 }
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
 {
     begin_ring_kind("A2C2", {&arq_out_1, &arq_out_2, &arq_out_3});
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
-    std::vector<couple> spouses = couples_of(graph, weddings);
-    std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
+    const std::vector<couple> spouses = couples_of(graph, weddings);
+    const std::vector<std::vector<link>> links = marriage_links(junction, spouses);
     kept_chains kept;
+    chain_store& store = *search_chains;
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
-        for (int j : linked[i]) {
-            if (j < i)
-                continue;
-            const bool may_close = apart(closing, spouses[j]);
-            for (bool from_wife : {false, true}) {
-                crossing middle = crossed(spouses[j], from_wife);
+        for (const link& ij : links[i]) {
+            const bool may_close = apart(closing, spouses[ij.marriage]);
+            for (int from_wife = 0; from_wife < 2; ++from_wife) {
+                const crossing middle = crossed(spouses[ij.marriage], from_wife != 0);
+                const int ends[] = {closing.husband, middle.enter, middle.leave, closing.wife};
+                const std::ptrdiff_t cells[] = {
+                    joined(ij.joined, 0, from_wife) ? junction->stored_cell(ends[0], ends[1]) : -1,
+                    joined(ij.joined, 1, 1 - from_wife) ? junction->stored_cell(ends[2], ends[3]) : -1};
                 if (may_close) {
-                    variation(graph, junction, closing.husband, middle.enter, middle.leave, closing.wife);
+                    orientation(graph, junction, store, ends, cells);
                 } else {
                     // No ring, but the path sets are sought as the orientation would seek them, so
                     // that the path limit stops the run where it would.
-                    search_chains->make_sure_built(graph, junction, closing.husband, middle.enter);
-                    search_chains->make_sure_built(graph, junction, middle.leave, closing.wife);
+                    store.make_sure_built(graph, junction, ends[0], ends[1], cells[0]);
+                    store.make_sure_built(graph, junction, ends[2], ends[3], cells[1]);
                 }
             }
         }
@@ -339,58 +371,72 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
     // only triples of mutually linked marriages, and their orientations with three lists, are run.
     // Marriages with a spouse in common close no ring together, so only marriages apart are linked.
-    std::vector<couple> spouses = couples_of(graph, weddings);
-    std::vector<std::vector<int>> linked = linked_weddings(junction, spouses);
-    struct link {
-        int marriage;
-        unsigned joined;  // joined_spouses of the marriage owning the list and this one
-    };
-    std::vector<std::vector<link>> links(spouses.size());
+    const std::vector<couple> spouses = couples_of(graph, weddings);
+    std::vector<std::vector<link>> links = marriage_links(junction, spouses);
     for (std::size_t i = 0; i < spouses.size(); ++i)
-        for (int j : linked[i])
-            if (apart(spouses[i], spouses[j]))
-                links[i].push_back({j, joined_spouses(junction, spouses[i], spouses[j])});
+        links[i].erase(std::remove_if(links[i].begin(), links[i].end(),
+                                      [&](const link& l) { return !apart(spouses[i], spouses[l.marriage]); }),
+                       links[i].end());
     kept_chains kept;
+    chain_store& store = *search_chains;
+    // Per link of the closing marriage i, the cells of its spouse a with spouse b of the other at 2a + b.
+    std::vector<std::ptrdiff_t> closing_cells;
+    // Per marriage, 1 + the place of its link in the closing marriage's list when linked to it, else 0.
+    std::vector<std::size_t> linked_to_closing(spouses.size(), 0);
+    // The marriages after j linked to both i and j with open orientations: the place of i's link to
+    // each, j's link to each, and the orientations.
     struct third {
-        int marriage;
-        unsigned joined_first, joined_second;  // with the first and with the second marriage
+        std::size_t of_closing;
+        const link* of_j;
+        unsigned open;
     };
     std::vector<third> thirds;
-    // Per marriage, 1 + its joins with the closing marriage i when linked to it, else 0.
-    std::vector<unsigned> joined_closing(spouses.size(), 0);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
-        for (const link& il : links[i])
-            joined_closing[il.marriage] = 1 + il.joined;
-        for (const link& ij : links[i]) {
-            const int j = ij.marriage;
-            if (j < i)
-                continue;
-            // The marriages after j linked to both i and j.
+        const std::vector<link>& of_closing = links[i];
+        closing_cells.assign(4 * of_closing.size(), -1);
+        for (std::size_t k = 0; k < of_closing.size(); ++k) {
+            const couple& other = spouses[of_closing[k].marriage];
+            for (int a = 0; a < 2; ++a)
+                for (int b = 0; b < 2; ++b)
+                    if (joined(of_closing[k].joined, a, b))
+                        closing_cells[4 * k + 2 * a + b] = junction->stored_cell(
+                            a == 0 ? closing.husband : closing.wife, b == 0 ? other.husband : other.wife);
+            linked_to_closing[of_closing[k].marriage] = k + 1;
+        }
+        for (std::size_t k_j = 0; k_j < of_closing.size(); ++k_j) {
+            const link& ij = of_closing[k_j];
             thirds.clear();
-            auto jl = std::upper_bound(links[j].begin(), links[j].end(), j,
-                                       [](int m, const link& k) { return m < k.marriage; });
-            for (; jl != links[j].end(); ++jl)
-                if (joined_closing[jl->marriage] != 0)
-                    thirds.push_back({jl->marriage, joined_closing[jl->marriage] - 1, jl->joined});
-            for (const third& l : thirds) {
-                const unsigned open = open_orientations(ij.joined, l.joined_first, l.joined_second);
-                if (open == 0)
+            for (const link& jl : links[ij.marriage]) {
+                const std::size_t il = linked_to_closing[jl.marriage];
+                if (il == 0)
                     continue;
-                const int middle[2][2] = {{j, l.marriage}, {l.marriage, j}};  // in walk order
-                for (int order = 0; order < 2; ++order)
+                const unsigned open = open_orientations(ij.joined, of_closing[il - 1].joined, jl.joined);
+                if (open != 0)
+                    thirds.push_back({il - 1, &jl, open});
+            }
+            for (const third& l : thirds) {
+                const unsigned open = l.open;
+                for (int order = 0; order < 2; ++order) {
+                    // The middle marriages in walk order, as places of their links to the closing marriage.
+                    const std::size_t first = order == 0 ? k_j : l.of_closing;
+                    const std::size_t second = order == 0 ? l.of_closing : k_j;
                     for (int first_from_wife = 0; first_from_wife < 2; ++first_from_wife)
                         for (int second_from_wife = 0; second_from_wife < 2; ++second_from_wife) {
                             if ((open >> (4 * order + 2 * first_from_wife + second_from_wife) & 1u) == 0)
                                 continue;
-                            crossing m1 = crossed(spouses[middle[order][0]], first_from_wife != 0);
-                            crossing m2 = crossed(spouses[middle[order][1]], second_from_wife != 0);
-                            variation(graph, junction, closing.husband, m1.enter, m1.leave, m2.enter, m2.leave,
-                                      closing.wife);
+                            const crossing m1 = crossed(spouses[of_closing[first].marriage], first_from_wife != 0);
+                            const crossing m2 = crossed(spouses[of_closing[second].marriage], second_from_wife != 0);
+                            const int ends[] = {closing.husband, m1.enter, m1.leave, m2.enter, m2.leave, closing.wife};
+                            const std::ptrdiff_t cells[] = {closing_cells[4 * first + first_from_wife],
+                                                            junction->stored_cell(ends[2], ends[3]),
+                                                            closing_cells[4 * second + 2 + 1 - second_from_wife]};
+                            orientation3(graph, junction, store, ends, cells);
                         }
+                }
             }
         }
-        for (const link& il : links[i])
-            joined_closing[il.marriage] = 0;
+        for (const link& il : of_closing)
+            linked_to_closing[il.marriage] = 0;
     }
 }

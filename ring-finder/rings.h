@@ -41,8 +41,7 @@ void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<
 
 // Starts writing a ring kind: its header word on each of the given ring files, the ring counter at 0.
 void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files);
-// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel
-// files, after handing the rings before it to the files whose buffer is full.
+// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel files.
 void number_ring(int width);
 
 // While an object of this class lives, the searches A2C2 and A3C3 and their orientations keep the

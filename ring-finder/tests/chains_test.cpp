@@ -7,39 +7,68 @@ namespace {
 
 using ints = std::vector<int>;
 
-TEST(ChainStore, KeepsThePathSetsOfEachPairAndBuildsThemAgainOnceLetGo)
+ints members_of(const chain& c)
+{
+    return ints(c.members, c.members + c.num_members);
+}
+
+TEST(ChainStore, KeepsTheChainsOfEachPairAndBuildsThemAgainOnceLetGo)
 {
     GRAPH g = cousins_family();
     JUNCTION j;
     j.all_pairs_all_junctions(&g);
     chain_store store(1);
-    auto expect_cousins = [&](const std::vector<chain_paths>& chains) {
+    auto expect_cousins = [&](chain_list chains) {
         ASSERT_EQ(chains.size(), 2u);  // through each grandparent
         for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(chains[k].s, k);
-            EXPECT_EQ(chains[k].to_first.paths[0], (ints{k, 2, 4}));
-            EXPECT_EQ(chains[k].to_second.paths[0], (ints{k, 3, 5}));
-            chain_choice only{&chains[k], 0};
-            EXPECT_EQ(only.members(&g), k == 0 ? "0005 0003 0001 0004 0006 " : "0005 0003 0002 0004 0006 ");
-            EXPECT_EQ(only.letters(&g), k == 0 ? "FFDD" : "FMDD");
-            EXPECT_EQ(only.marriage_letter(&g), 'H');  // 5 is a man
+            const chain& c = chains.first[k];
+            EXPECT_EQ(c.s, k);
+            EXPECT_EQ(members_of(c), (ints{4, 2, k, 3, 5}));
+            EXPECT_EQ(c.members_text(), k == 0 ? "0005 0003 0001 0004 0006 " : "0005 0003 0002 0004 0006 ");
+            EXPECT_EQ(c.members_line(), std::string(c.members_text()) + "\n");
+            EXPECT_EQ(c.letters(), k == 0 ? "FFDD" : "FMDD");
+            EXPECT_EQ(c.letters_with_marriage(), std::string(c.letters()) + "H");  // 5 is a man
+            EXPECT_EQ(c.letters_line(), std::string(c.letters()) + "\n");
         }
     };
-    const std::vector<chain_paths>& first = store.chains(&g, &j, 4, 5);
+    const chain_list first = store.chains(&g, &j, 4, 5);
     expect_cousins(first);
-    EXPECT_EQ(&store.chains(&g, &j, 4, 5), &first);
+    EXPECT_EQ(store.chains(&g, &j, 4, 5).first, first.first);
     EXPECT_TRUE(store.chains(&g, &j, 0, 1).empty());  // no junction
-    EXPECT_EQ(store.chains(&g, &j, 5, 4)[0].to_first.t, 5);
+    EXPECT_EQ(members_of(*store.chains(&g, &j, 5, 4).first), (ints{5, 3, 0, 2, 4}));
+    EXPECT_EQ(store.chains(&g, &j, 5, 4).first->letters_with_marriage(), "MFSSW");  // 4 is a man
     store.trim();  // four chains are kept, more than the bound
     expect_cousins(store.chains(&g, &j, 4, 5));
+}
+
+TEST(ChainBuilder, AJunctionAtAnEndAndPathsThatMeetBelowTheJunction)
+{
+    // 0 -> 1 -> 2 and 1 -> 3: the two paths from 0 to 2 and to 3 share 1, so 0 joins them in no
+    // chain; 1 joins them; 0 joins itself with 3 in a chain of its own.
+    GRAPH g = graph_from_arcs(4, {{0, 1}, {1, 2}, {1, 3}});
+    chain_builder builder;
+    builder.add(&g, 0, 2, 3);
+    EXPECT_TRUE(builder.chains().empty());
+    builder.add(&g, 1, 2, 3);
+    builder.add(&g, 0, 0, 3);
+    const chain_list chains = builder.chains();
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(members_of(chains.first[0]), (ints{2, 1, 3}));
+    EXPECT_EQ(chains.first[1].members_text(), "0001 0002 0004 ");
+    EXPECT_EQ(chains.first[1].letters(), "SS");
+    builder.clear();
+    EXPECT_TRUE(builder.chains().empty());
 }
 
 TEST(PlacedChains, AChainMeetsOnlyTheChainsPlacedBelowItsLevel)
 {
     // 0 -> 1, 0 -> 2 and 3 -> 4: the chain of 1 and 2 through 0, and that of 3 and 4 through 3.
     GRAPH g = graph_from_arcs(5, {{0, 1}, {0, 2}, {3, 4}});
-    chain_paths through_0 = build_chain(&g, 0, 1, 2), through_3 = build_chain(&g, 3, 3, 4);
-    const chain_choice a{&through_0, 0}, b{&through_3, 0};
+    chain_builder builder;
+    builder.add(&g, 0, 1, 2);
+    builder.add(&g, 3, 3, 4);
+    const chain_list chains = builder.chains();
+    const chain &a = chains.first[0], &b = chains.first[1];
     placed_chains placed;
     placed.place(&g, 0, a);
     EXPECT_FALSE(placed.meets(1, b));

@@ -31,8 +31,7 @@ TEST(RingOutputDeathTest, TheFirstFailedFlushStopsTheSearchAndRemovesTheKindsFil
                 if (!stream->open(name))
                     std::exit(2);
             begin_ring_kind("A1C1", {&arq_out_1, &arq_out_2, &arq_out_3});
-            arq_out_2.pending.append(1 << 20, 'F');  // more than a buffer holds
-            number_ring(3);                          // hands the full buffer to the file
+            arq_out_2.append(std::string(1 << 21, 'F'));  // more than a buffer holds: written at once
             std::exit(0);
         },
         testing::ExitedWithCode(failure_status),

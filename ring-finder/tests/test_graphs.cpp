@@ -115,7 +115,7 @@ ring_files_capture::~ring_files_capture()
     for (ring_stream* stream : {&arq_out_1, &arq_out_2, &arq_out_3}) {
         std::fclose(stream->file);
         stream->file = nullptr;
-        stream->pending.clear();
+        stream->discard();
     }
 }
 

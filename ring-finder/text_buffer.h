@@ -1,0 +1,81 @@
+#ifndef CYCLOR_TEXT_BUFFER_H
+#define CYCLOR_TEXT_BUFFER_H
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+// Copies n bytes from `from` to `to`. Most pieces of the ring files are short; they are copied
+// without a call, in two moves of a fixed size that may overlap.
+inline void copy_piece(char* to, const char* from, std::size_t n)
+{
+    if (n > 32) {
+        std::memcpy(to, from, n);
+    } else if (n >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// A text put together piece by piece; its storage serves the next text after clear().
+class text_buffer {
+public:
+    void clear() { size_ = 0; }
+    void append(std::string_view piece)
+    {
+        if (piece.size() > capacity_ - size_)
+            grow(piece.size());
+        copy_piece(data_.get() + size_, piece.data(), piece.size());
+        size_ += piece.size();
+    }
+    void append(char c) { append(std::string_view(&c, 1)); }
+    text_buffer& operator=(std::string_view text)
+    {
+        clear();
+        append(text);
+        return *this;
+    }
+    text_buffer& operator+=(std::string_view piece)
+    {
+        append(piece);
+        return *this;
+    }
+    text_buffer& operator+=(char c)
+    {
+        append(c);
+        return *this;
+    }
+    std::string_view view() const { return std::string_view(data_.get(), size_); }
+    operator std::string_view() const { return view(); }
+
+private:
+    void grow(std::size_t more)
+    {
+        std::size_t capacity = capacity_ < 64 ? 64 : 2 * capacity_;
+        while (capacity - size_ < more)
+            capacity *= 2;
+        std::unique_ptr<char[]> data(new char[capacity]);
+        if (size_ > 0)
+            std::memcpy(data.get(), data_.get(), size_);
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+#endif
