@@ -57,7 +57,7 @@ public:
 private:
     std::string_view text_of(int k) const
     {
-        return std::string_view(texts_).substr(text_first_[k], text_first_[k + 1] - text_first_[k]);
+        return std::string_view(texts_.data() + text_first_[k], text_first_[k + 1] - text_first_[k]);
     }
 
     std::unordered_map<int, int> lowest_vertex_;

@@ -25,27 +25,15 @@ std::string_view format_number(char (&room)[number_room], long long value, int w
     return std::string_view(p, static_cast<std::size_t>(end - p));
 }
 
-std::string_view count_text::of(long long count, int width)
+void count_text::restart(long long count)
 {
     char* const end = text_ + digits_end;
-    if (count_ >= 0 && count == count_ + 1) {
-        char* p = end - 1;
-        for (; *p == '9'; --p)
-            *p = '0';
-        if (*p == ' ')
-            first_digit_ = p;
-        *p = *p == ' ' ? '1' : static_cast<char>(*p + 1);
-    } else {
-        std::fill(text_, end, ' ');
-        end[0] = ':';
-        end[1] = ' ';
-        char room[number_room];
-        const std::string_view digits = format_number(room, count, 0, ' ');
-        first_digit_ = std::copy_backward(digits.begin(), digits.end(), end);
-    }
-    count_ = count;
-    const char* first = std::min<const char*>(first_digit_, end - width);
-    return std::string_view(first, static_cast<std::size_t>(end + 2 - first));
+    std::fill(text_, end, ' ');
+    end[0] = ':';
+    end[1] = ' ';
+    char room[number_room];
+    const std::string_view digits = format_number(room, count, 0, ' ');
+    first_digit_ = std::copy_backward(digits.begin(), digits.end(), end);
 }
 
 void append_number(std::string& out, long long value, int width, char pad)

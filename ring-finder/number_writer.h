@@ -19,9 +19,33 @@ void append_number(std::string& out, long long value, int width, char pad);
 class count_text {
 public:
     // The text of count, a number from 0 up; width at most 20.
-    std::string_view of(long long count, int width);
+    std::string_view of(long long count, int width)
+    {
+        char* const end = text_ + digits_end;
+        if (count_ >= 0 && count == count_ + 1)
+            step();
+        else
+            restart(count);
+        count_ = count;
+        const char* first = first_digit_ < end - width ? first_digit_ : end - width;
+        return std::string_view(first, static_cast<std::size_t>(end + 2 - first));
+    }
 
 private:
+    void step()
+    {
+        char* p = text_ + digits_end - 1;
+        for (; *p == '9'; --p)
+            *p = '0';
+        if (*p == ' ') {
+            *p = '1';
+            first_digit_ = p;
+        } else {
+            ++*p;
+        }
+    }
+    void restart(long long count);
+
     static constexpr int digits_end = 40;
     char text_[digits_end + 2];  // blanks, the digits up to digits_end, ": "
     char* first_digit_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,7 +12,7 @@ ring_stream arq_out_3;
 
 namespace {
 
-constexpr std::size_t ring_buffer_size = 1 << 20;
+constexpr std::size_t ring_buffer_size = 1 << 18;
 
 ring_stream* const ring_streams[] = {&arq_out_1, &arq_out_2, &arq_out_3};
 
@@ -36,20 +37,16 @@ bool ring_stream::open(const std::string& file_name)
     return true;
 }
 
-void ring_stream::write_around(std::string_view text)
+void ring_stream::make_room(std::size_t size)
 {
     flush();
-    if (!buffer_) {
-        buffer_ = std::make_unique<char[]>(ring_buffer_size);
+    const std::size_t capacity = std::max(size, ring_buffer_size);
+    if (static_cast<std::size_t>(room_end_ - end_) < capacity) {
+        buffer_.reset();  // the text was handed to the file
+        buffer_ = std::make_unique<char[]>(capacity);
         end_ = buffer_.get();
-        room_end_ = end_ + ring_buffer_size;
+        room_end_ = end_ + capacity;
     }
-    if (text.size() > ring_buffer_size) {
-        write_all(*this, text);
-        return;
-    }
-    std::memcpy(end_, text.data(), text.size());
-    end_ += text.size();
 }
 
 void ring_stream::flush()

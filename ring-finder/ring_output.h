@@ -19,14 +19,19 @@ public:
     // Creates the file (mode "w+") without a stdio buffer of its own; false when it cannot.
     bool open(const std::string& file_name);
 
-    void append(std::string_view text)
+    // Appends the pieces in order.
+    template <std::size_t N>
+    void append(const pieces<N>& text)
     {
-        if (text.size() > static_cast<std::size_t>(room_end_ - end_)) {
-            write_around(text);
-            return;
-        }
-        copy_piece(end_, text.data(), text.size());
-        end_ += text.size();
+        const std::size_t size = total_size(text);
+        if (size > static_cast<std::size_t>(room_end_ - end_))
+            make_room(size);
+        end_ = put_pieces(end_, text);
+    }
+    void append(std::string_view piece)
+    {
+        const std::string_view text[] = {piece};
+        append(text);
     }
     void append(char c) { append(std::string_view(&c, 1)); }
 
@@ -36,8 +41,9 @@ public:
     void discard() { end_ = buffer_.get(); }
 
 private:
-    // Hands the buffer to the file, then keeps text, or writes it too when it would not fit.
-    void write_around(std::string_view text);
+    // Hands the text appended so far to the file, so that the buffer has room for `size` more
+    // bytes; it grows when it is smaller.
+    void make_room(std::size_t size);
 
     std::unique_ptr<char[]> buffer_;
     char* end_ = nullptr;  // end of the text in the buffer

@@ -29,18 +29,47 @@ inline void copy_piece(char* to, const char* from, std::size_t n)
     }
 }
 
+// The pieces of a text, in order.
+template <std::size_t N>
+using pieces = std::string_view[N];
+
+template <std::size_t N>
+std::size_t total_size(const pieces<N>& text)
+{
+    std::size_t size = 0;
+    for (std::string_view piece : text)
+        size += piece.size();
+    return size;
+}
+
+// Copies the pieces one after the other from `to` on; returns the end of the copy.
+template <std::size_t N>
+char* put_pieces(char* to, const pieces<N>& text)
+{
+    for (std::string_view piece : text) {
+        copy_piece(to, piece.data(), piece.size());
+        to += piece.size();
+    }
+    return to;
+}
+
 // A text put together piece by piece; its storage serves the next text after clear().
 class text_buffer {
 public:
     void clear() { size_ = 0; }
+    template <std::size_t N>
+    void append(const pieces<N>& text)
+    {
+        const std::size_t size = total_size(text);
+        if (size > capacity_ - size_)
+            grow(size);
+        size_ = static_cast<std::size_t>(put_pieces(data_.get() + size_, text) - data_.get());
+    }
     void append(std::string_view piece)
     {
-        if (piece.size() > capacity_ - size_)
-            grow(piece.size());
-        copy_piece(data_.get() + size_, piece.data(), piece.size());
-        size_ += piece.size();
+        const std::string_view text[] = {piece};
+        append(text);
     }
-    void append(char c) { append(std::string_view(&c, 1)); }
     text_buffer& operator=(std::string_view text)
     {
         clear();
@@ -54,9 +83,10 @@ public:
     }
     text_buffer& operator+=(char c)
     {
-        append(c);
+        append(std::string_view(&c, 1));
         return *this;
     }
+    std::size_t size() const { return size_; }
     std::string_view view() const { return std::string_view(data_.get(), size_); }
     operator std::string_view() const { return view(); }
 
