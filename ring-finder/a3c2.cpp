@@ -14,8 +14,8 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
 {
     // Every path set of the call is built before the first test.
     chain_builder first, second;
-    first.add_all(graph, junction, a, b);
-    second.add_all(graph, junction, c, d);
+    first.add_all(graph, junction->junctions(a, b), a, b);
+    second.add_all(graph, junction->junctions(c, d), c, d);
     const chain_list chains1 = first.chains(), chains2 = second.chains();
     ring_stream& rel = arq_out_2;
     ring_stream& per = arq_out_3;

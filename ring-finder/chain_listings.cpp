@@ -17,7 +17,7 @@ void list_combinations(const GRAPH* graph, const JUNCTION* junction, const int* 
     chain_builder builders[3];
     chain_list lists[3];
     for (int c = 0; c < n; ++c) {
-        builders[c].add_all(graph, junction, ends[2 * c], ends[2 * c + 1]);
+        builders[c].add_all(graph, junction->junctions(ends[2 * c], ends[2 * c + 1]), ends[2 * c], ends[2 * c + 1]);
         lists[c] = builders[c].chains();
     }
     ring_frame frame;

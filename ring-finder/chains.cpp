@@ -1,6 +1,7 @@
 #include "chains.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -8,20 +9,20 @@ namespace {
 std::vector<std::uint64_t> path_mark;
 std::uint64_t marked_path = 0;
 
-void mark_path(const GRAPH* graph, const std::vector<int>& path)
+void mark_path(const GRAPH* graph, const path_texts::path& path)
 {
     if (path_mark.size() != static_cast<std::size_t>(graph->num_vertices))
         path_mark.assign(static_cast<std::size_t>(graph->num_vertices), 0);
     ++marked_path;
-    for (int v : path)
-        path_mark[v] = marked_path;
+    for (std::uint32_t k = 0; k < path.size; ++k)
+        path_mark[path.vertices[k]] = marked_path;
 }
 
-// Whether path q of `to_second` meets the marked path anywhere but at the junction s.
-bool meets_marked(const PATHS& to_second, int q, int s)
+// Whether `path` meets the marked path anywhere but at its start, the junction.
+bool meets_marked(const path_texts::path& path)
 {
-    for (int v : to_second.paths[q])
-        if (path_mark[v] == marked_path && v != s)
+    for (std::uint32_t k = 1; k < path.size; ++k)
+        if (path_mark[path.vertices[k]] == marked_path)
             return true;
     return false;
 }
@@ -52,49 +53,43 @@ auto* copy_of(const Container& from, std::pmr::memory_resource& memory)
 
 void chain_builder::add(const GRAPH* graph, int s, int a, int b)
 {
-    to_first_.alloc_paths();
-    to_first_.all_simple_paths(graph, s, a);
-    to_second_.alloc_paths();
-    to_second_.all_simple_paths(graph, s, b);
+    paths_.trim();
+    const path_texts::path_list to_first = paths_.paths(graph, s, a);
+    const path_texts::path_list to_second = paths_.paths(graph, s, b);
     const char marriage = marriage_letter(graph, b);
     // The path to the first end is marked and each path to the second end tested against it.
-    for (int p = 0; p < to_first_.num_paths; ++p) {
-        mark_path(graph, to_first_.paths[p]);
-        const std::vector<int>& up = to_first_.paths[p];
-        for (int q = 0; q < to_second_.num_paths; ++q) {
-            if (meets_marked(to_second_, q, s))
+    for (const path_texts::path& up : to_first) {
+        mark_path(graph, up);
+        for (const path_texts::path& down : to_second) {
+            if (meets_marked(down))
                 continue;
-            const std::vector<int>& down = to_second_.paths[q];
             chain c{};  // its members and text get their addresses once the builder's storage stops growing
             c.s = s;
-            members_.insert(members_.end(), up.rbegin(), up.rend());
-            members_.insert(members_.end(), down.begin() + 1, down.end());
-            c.num_members = static_cast<std::uint32_t>(up.size() + down.size() - 1);
-            const std::size_t members_at = text_.size();
-            to_first_.append_members(text_, graph, p, &to_second_, q);
-            c.members_size = static_cast<std::uint32_t>(text_.size() - members_at);
-            text_ += '\n';
-            const std::size_t letters_at = text_.size();
-            to_first_.append_letters(text_, graph, p, &to_second_, q);
-            c.letters_size = static_cast<std::uint32_t>(text_.size() - letters_at);
-            text_ += marriage;
-            text_.append(text_, letters_at, c.letters_size);
-            text_ += '\n';
+            members_.insert(members_.end(), std::make_reverse_iterator(up.vertices + up.size),
+                            std::make_reverse_iterator(up.vertices));
+            members_.insert(members_.end(), down.vertices + 1, down.vertices + down.size);
+            c.num_members = up.size + down.size - 1;
+            c.members_size = static_cast<std::uint32_t>(up.up_members.size() + down.down_members.size());
+            c.letters_size = static_cast<std::uint32_t>(up.up_letters.size() + down.down_letters.size());
+            const std::string_view text[] = {up.up_members, down.down_members, "\n",
+                                             up.up_letters, down.down_letters, std::string_view(&marriage, 1),
+                                             up.up_letters, down.down_letters, "\n"};
+            text_.append(text);
             chains_.push_back(c);
         }
     }
 }
 
-void chain_builder::add_all(const GRAPH* graph, const JUNCTION* junction, int a, int b)
+void chain_builder::add_all(const GRAPH* graph, junction_list junctions, int a, int b)
 {
     keep_target_marks keep;  // the paths of every junction go to a and to b
-    for (int s : junction->junctions(a, b))
+    for (int s : junctions)
         add(graph, s, a, b);
 }
 
 chain_list chain_builder::chains()
 {
-    locate(chains_.data(), chains_.data() + chains_.size(), members_.data(), text_.data());
+    locate(chains_.data(), chains_.data() + chains_.size(), members_.data(), text_.view().data());
     return {chains_.data(), chains_.data() + chains_.size()};
 }
 
@@ -103,7 +98,7 @@ chain_list chain_builder::copy_into(std::pmr::memory_resource& memory, std::size
     if (chains_.empty())
         return {};
     chain* copied = copy_of(chains_, memory);
-    locate(copied, copied + chains_.size(), copy_of(members_, memory), copy_of(text_, memory));
+    locate(copied, copied + chains_.size(), copy_of(members_, memory), copy_of(text_.view(), memory));
     *size += members_.size() * sizeof(int) + text_.size() + chains_.size() * sizeof(chain);
     return {copied, copied + chains_.size()};
 }
@@ -138,7 +133,7 @@ chain_list chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int
     const std::size_t place = 2 * static_cast<std::size_t>(cell) + (a < b ? 0 : 1);
     if (kept_at_[place] == 0) {
         builder_.clear();
-        builder_.add_all(graph, junction, a, b);
+        builder_.add_all(graph, junction->junctions_in(cell), a, b);
         kept_.push_back(builder_.copy_into(memory_, &kept_size_));
         kept_for_.push_back(place);
         kept_at_[place] = static_cast<std::uint32_t>(kept_.size());
@@ -160,7 +155,7 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     if (built_[static_cast<std::size_t>(cell)])
         return;
     // Counted rather than sought; a pair past the limit is built, which stops the run as it would.
-    for (int s : junction->junctions(a, b))
+    for (int s : junction->junctions_in(cell))
         if (too_many_paths(graph, s, a) || too_many_paths(graph, s, b))
             chains(graph, junction, a, b, cell);
     built_[static_cast<std::size_t>(cell)] = true;
@@ -176,6 +171,7 @@ void chain_store::trim()
     kept_for_.clear();
     memory_.release();
     kept_size_ = 0;
+    ++releases_;
 }
 
 void placed_chains::place(const GRAPH* graph, int level, const chain& c)
@@ -189,12 +185,22 @@ void placed_chains::place(const GRAPH* graph, int level, const chain& c)
 
 bool placed_chains::meets(int level, const chain& c) const
 {
-    // At most two levels lie below a chain.
+    return meets(level, c.members, c.members + c.num_members);
+}
+
+bool placed_chains::meets_inside(int level, const chain& c) const
+{
+    return c.num_members > 2 && meets(level, c.members + 1, c.members + c.num_members - 1);
+}
+
+bool placed_chains::meets(int level, const int* first, const int* last) const
+{
+    // At most two levels lie below.
     if (level == 0)
         return false;
     const std::uint64_t lowest = at_level_[0], highest = at_level_[level - 1];
-    for (std::uint32_t k = 0; k < c.num_members; ++k) {
-        const std::uint64_t m = mark_[c.members[k]];
+    for (const int* v = first; v != last; ++v) {
+        const std::uint64_t m = mark_[*v];
         if (m == lowest || m == highest)
             return true;
     }

@@ -3,7 +3,9 @@
 
 #include "graph.h"
 #include "junction.h"
+#include "path_texts.h"
 #include "paths.h"
+#include "text_buffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +53,7 @@ public:
     // Adds the chains through s of a and b; may stop the run on the path limit.
     void add(const GRAPH* graph, int s, int a, int b);
     // Adds the chains of every junction of (a, b), in list order.
-    void add_all(const GRAPH* graph, const JUNCTION* junction, int a, int b);
+    void add_all(const GRAPH* graph, junction_list junctions, int a, int b);
     // The chains added since the last clear; they last until the next add or clear.
     chain_list chains();
     // The same chains copied into memory from `memory`, which they last as long as; the bytes taken
@@ -60,11 +62,10 @@ public:
     void clear();
 
 private:
-    PATHS to_first_;
-    PATHS to_second_;
+    path_texts paths_;
     std::vector<chain> chains_;  // members and text as places in members_ and text_ until chains()
     std::vector<int> members_;
-    std::string text_;
+    text_buffer text_;
 };
 
 // The chains of the pairs of ends that orientations need: built the first time a pair is met and
@@ -85,6 +86,8 @@ public:
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell);
     // Lets go of the kept chains once they pass the bound; what chains() returned before is gone.
     void trim();
+    // How many times the store has let go of its chains.
+    std::size_t releases() const { return releases_; }
 
 private:
     void size_for(const JUNCTION* junction);
@@ -98,6 +101,7 @@ private:
     std::pmr::monotonic_buffer_resource memory_;
     std::size_t kept_size_ = 0;
     std::size_t bound_;
+    std::size_t releases_ = 0;
     chain_builder builder_;
 };
 
@@ -109,8 +113,15 @@ public:
     void place(const GRAPH* graph, int level, const chain& c);
     // Whether c has a member in common with a chain placed below `level`, at most 2.
     bool meets(int level, const chain& c) const;
+    // The same for the members of c other than its two ends, which all chains of one pair of ends
+    // share: those are tested once, with holds().
+    bool meets_inside(int level, const chain& c) const;
+    // Whether v is a member of a chain placed below `level`.
+    bool holds(int level, int v) const { return meets(level, &v, &v + 1); }
 
 private:
+    bool meets(int level, const int* first, const int* last) const;
+
     std::vector<std::uint64_t> mark_;  // per vertex, the placement that marked it last
     std::uint64_t placements_ = 0;
     std::uint64_t at_level_[3] = {};

@@ -25,9 +25,8 @@ std::ptrdiff_t JUNCTION::stored_cell(int a, int b) const
     return found == row_end || *found != b ? -1 : found - cell_partner.begin();
 }
 
-junction_list JUNCTION::junctions(int a, int b) const
+junction_list JUNCTION::junctions_in(std::ptrdiff_t cell) const
 {
-    std::ptrdiff_t cell = stored_cell(a, b);
     if (cell == -1)
         return {};
     const int* base = cell_junctions.data();

@@ -38,7 +38,9 @@ public:
     std::vector<int> cell_junctions;
 
     // The list of cell [a][b].
-    junction_list junctions(int a, int b) const;
+    junction_list junctions(int a, int b) const { return junctions_in(stored_cell(a, b)); }
+    // The list of a stored cell, or an empty list for -1.
+    junction_list junctions_in(std::ptrdiff_t cell) const;
     // The place of cell [a][b] among the stored cells (those of a < b with a list), or -1.
     std::ptrdiff_t stored_cell(int a, int b) const;
 

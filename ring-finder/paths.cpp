@@ -218,22 +218,14 @@ bool PATHS::inter_empty(const PATHS* other, int i, int j) const
 
 void PATHS::append_members(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
-    const std::vector<int>& up = paths[i];
-    const std::vector<int>& down = other->paths[j];
-    for (auto x = up.rbegin(); x != up.rend(); ++x)
-        out += graph->member_text(*x);
-    for (std::size_t k = 1; k < down.size(); ++k)
-        out += graph->member_text(down[k]);
+    append_members_up(out, graph, paths[i]);
+    append_members_down(out, graph, other->paths[j]);
 }
 
 void PATHS::append_letters(std::string& out, const GRAPH* graph, int i, const PATHS* other, int j) const
 {
-    const std::vector<int>& up = paths[i];
-    const std::vector<int>& down = other->paths[j];
-    for (std::size_t k = up.size() - 1; k-- > 0;)
-        out += graph->gender[up[k]] == 'm' ? 'F' : 'M';
-    for (std::size_t k = 1; k < down.size(); ++k)
-        out += graph->gender[down[k]] == 'm' ? 'S' : 'D';
+    append_letters_up(out, graph, paths[i]);
+    append_letters_down(out, graph, other->paths[j]);
 }
 
 char marriage_letter(const GRAPH* graph, int spouse)

@@ -54,6 +54,34 @@ public:
     void print_paths(const GRAPH* graph, int i) const;
 };
 
+// The pieces of a chain's text that one descent path gives, s first and t last, appended to out
+// (which takes them with +=): its members from t up to s, and from below s down to t, each as
+// "%04d "; the kin-type letters of its steps up from t to s, and of its steps down from s to t.
+template <typename Text>
+void append_members_up(Text& out, const GRAPH* graph, const std::vector<int>& path)
+{
+    for (auto x = path.rbegin(); x != path.rend(); ++x)
+        out += graph->member_text(*x);
+}
+template <typename Text>
+void append_members_down(Text& out, const GRAPH* graph, const std::vector<int>& path)
+{
+    for (std::size_t k = 1; k < path.size(); ++k)
+        out += graph->member_text(path[k]);
+}
+template <typename Text>
+void append_letters_up(Text& out, const GRAPH* graph, const std::vector<int>& path)
+{
+    for (std::size_t k = path.size() - 1; k-- > 0;)
+        out += graph->gender[path[k]] == 'm' ? 'F' : 'M';
+}
+template <typename Text>
+void append_letters_down(Text& out, const GRAPH* graph, const std::vector<int>& path)
+{
+    for (std::size_t k = 1; k < path.size(); ++k)
+        out += graph->gender[path[k]] == 'm' ? 'S' : 'D';
+}
+
 // While an object of this class lives, path sets sought towards an end that one of the last path
 // sets sought went to reuse the marks of that end's ancestors: the graphs must not change.
 class keep_target_marks {

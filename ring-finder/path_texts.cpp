@@ -1,0 +1,57 @@
+#include "path_texts.h"
+
+#include <algorithm>
+
+path_texts::path_list path_texts::paths(const GRAPH* graph, int s, int t)
+{
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(s)) << 32 | static_cast<std::uint32_t>(t);
+    if (const path_list* kept = kept_.find(key))
+        return *kept;
+    sought_.alloc_paths();
+    sought_.all_simple_paths(graph, s, t);
+    const path_list kept = keep(graph);
+    kept_.insert(key, kept);
+    return kept;
+}
+
+path_texts::path_list path_texts::keep(const GRAPH* graph)
+{
+    const auto n = static_cast<std::size_t>(sought_.num_paths);
+    kept_size_ += key_table<path_list>::bytes_per_key;
+    if (n == 0)
+        return {};
+    path* kept = static_cast<path*>(memory_.allocate(n * sizeof(path), alignof(path)));
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::vector<int>& vertices = sought_.paths[i];
+        int* copied = static_cast<int*>(memory_.allocate(vertices.size() * sizeof(int), alignof(int)));
+        std::copy(vertices.begin(), vertices.end(), copied);
+        text_.clear();
+        append_members_up(text_, graph, vertices);
+        const std::size_t up_size = text_.size();
+        append_members_down(text_, graph, vertices);
+        const std::size_t down_size = text_.size() - up_size;
+        append_letters_up(text_, graph, vertices);
+        append_letters_down(text_, graph, vertices);
+        char* text = static_cast<char*>(memory_.allocate(text_.size(), 1));
+        std::copy(text_.view().begin(), text_.view().end(), text);
+        const std::size_t steps = vertices.size() - 1;
+        kept[i] = {copied,
+                   static_cast<std::uint32_t>(vertices.size()),
+                   {text, up_size},
+                   {text + up_size, down_size},
+                   {text + up_size + down_size, steps},
+                   {text + up_size + down_size + steps, steps}};
+        kept_size_ += sizeof(path) + vertices.size() * sizeof(int) + text_.size();
+    }
+    return {kept, kept + n};
+}
+
+void path_texts::trim()
+{
+    if (kept_size_ <= bound_)
+        return;
+    kept_.clear();
+    memory_.release();
+    kept_size_ = 0;
+}

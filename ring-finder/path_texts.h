@@ -1,0 +1,53 @@
+#ifndef CYCLOR_PATH_TEXTS_H
+#define CYCLOR_PATH_TEXTS_H
+
+#include "graph.h"
+#include "key_table.h"
+#include "paths.h"
+#include "text_buffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
+#include <string_view>
+
+// The descent paths from a vertex s to a vertex t with the texts that chains take from them, kept
+// for the chains that need them again, within a bound of memory.
+class path_texts {
+public:
+    // One descent path.
+    struct path {
+        const int* vertices;  // s first, t last
+        std::uint32_t size;
+        std::string_view up_members;    // t up to s, each as "%04d "
+        std::string_view down_members;  // from below s down to t
+        std::string_view up_letters;    // F or M for each step up from t to s
+        std::string_view down_letters;  // S or D for each step down from s to t
+    };
+    struct path_list {
+        const path* first = nullptr;
+        const path* last = nullptr;
+        const path* begin() const { return first; }
+        const path* end() const { return last; }
+    };
+
+    explicit path_texts(std::size_t bound = std::size_t{16} << 20) : bound_(bound) {}
+
+    // The paths from s to t in enumeration order. When they are not kept they are sought with a
+    // PATHS, which may stop the run on the path limit. They last until trim().
+    path_list paths(const GRAPH* graph, int s, int t);
+    // Lets go of the kept paths once they pass the bound.
+    void trim();
+
+private:
+    path_list keep(const GRAPH* graph);
+
+    key_table<path_list> kept_;  // by s << 32 | t
+    std::pmr::monotonic_buffer_resource memory_;
+    std::size_t kept_size_ = 0;
+    std::size_t bound_;
+    PATHS sought_;
+    text_buffer text_;
+};
+
+#endif
