@@ -24,6 +24,13 @@ ring_frame frame;
 // The chains kept for the orientations (kept_chains); null when an orientation runs on its own.
 chain_store* search_chains = nullptr;
 
+// Counts a new ring: its number, right-aligned in `width`, and ": ".
+std::string_view next_ring_number(int width)
+{
+    static count_text ring_number;
+    return ring_number.of(++num_per, width);
+}
+
 // Writes one ring of the frame's orientation and leading chains, with `last` as its last chain:
 // the marriages, the junctions and the members of the chains to the vis file; the ring number and
 // the letters of the chains, each but the last followed by its marriage letter, to the rel file;
@@ -31,17 +38,14 @@ chain_store* search_chains = nullptr;
 void write_ring(const GRAPH* graph, const chain& last)
 {
     frame.format(graph);
-    arq_out_1.append(frame.heading());
-    arq_out_1.append(graph->number_text(last.s));
-    arq_out_1.append(frame.last_ends());
-    arq_out_1.append(frame.members());
-    arq_out_1.append(last.members_line());
-    number_ring(2 * frame.size() + 1);
-    arq_out_3.append(frame.members());
-    arq_out_3.append(last.members_text());
-    arq_out_3.append(frame.spouses());
-    arq_out_2.append(frame.letters());
-    arq_out_2.append(last.letters_line());
+    const std::string_view number = next_ring_number(2 * frame.size() + 1);
+    const std::string_view vis[] = {frame.heading(), graph->number_text(last.s), frame.last_ends(), frame.members(),
+                                    last.members_line()};
+    const std::string_view per[] = {number, frame.members(), last.members_text(), frame.spouses()};
+    const std::string_view rel[] = {number, frame.letters(), last.letters_line()};
+    arq_out_1.append(vis);
+    arq_out_3.append(per);
+    arq_out_2.append(rel);
 }
 
 // The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
@@ -184,33 +188,35 @@ void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& stor
     frame.start(ends, 2);
     for (const chain& c1 : chains1) {
         ring_chains.place(graph, 0, c1);
+        if (ring_chains.holds(1, ends[2]) || ring_chains.holds(1, ends[3]))
+            continue;
         const chain* leading[] = {&c1};
         frame.lead_with(leading);
         for (const chain& c2 : chains2)
-            if (!ring_chains.meets(1, c2))
+            if (!ring_chains.meets_inside(1, c2))
                 write_ring(graph, c2);
     }
 }
 
-// An A3C3 orientation, likewise with the cells of (u, v), (x, y) and (w, z).
-void orientation3(const GRAPH* graph, const JUNCTION* junction, chain_store& store, const int* ends,
-                  const std::ptrdiff_t* cells)
+// The rings of an A3C3 orientation whose chain ends, u, v, x, y, w, z, have the chains chains[0]
+// (u and v), chains[1] (x and y) and chains[2] (w and z).
+void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
 {
-    store.trim();
-    const chain_list chains1 = store.chains(graph, junction, ends[0], ends[1], cells[0]);
-    const chain_list chains2 = store.chains(graph, junction, ends[2], ends[3], cells[1]);
-    const chain_list chains3 = store.chains(graph, junction, ends[4], ends[5], cells[2]);
     frame.start(ends, 3);
-    for (const chain& c1 : chains1) {
+    for (const chain& c1 : chains[0]) {
         ring_chains.place(graph, 0, c1);
-        for (const chain& c2 : chains2) {
-            if (ring_chains.meets(1, c2))
+        if (ring_chains.holds(1, ends[2]) || ring_chains.holds(1, ends[3]))
+            continue;
+        for (const chain& c2 : chains[1]) {
+            if (ring_chains.meets_inside(1, c2))
                 continue;
             ring_chains.place(graph, 1, c2);
+            if (ring_chains.holds(2, ends[4]) || ring_chains.holds(2, ends[5]))
+                continue;
             const chain* leading[] = {&c1, &c2};
             frame.lead_with(leading);
-            for (const chain& c3 : chains3)
-                if (!ring_chains.meets(2, c3))
+            for (const chain& c3 : chains[2])
+                if (!ring_chains.meets_inside(2, c3))
                     write_ring(graph, c3);
         }
     }
@@ -299,8 +305,7 @@ void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files
 
 void number_ring(int width)
 {
-    static count_text ring_number;
-    const std::string_view number = ring_number.of(++num_per, width);
+    const std::string_view number = next_ring_number(width);
     arq_out_3.append(number);
     arq_out_2.append(number);
 }
@@ -327,10 +332,13 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
 {
     std::optional<chain_store> own;
+    chain_store& store = store_of_search(own);
+    store.trim();
     const int ends[] = {u, v, x, y, w, z};
-    const std::ptrdiff_t cells[] = {junction->stored_cell(u, v), junction->stored_cell(x, y),
-                                    junction->stored_cell(w, z)};
-    orientation3(graph, junction, store_of_search(own), ends, cells);
+    chain_list chains[3];
+    for (int c = 0; c < 3; ++c)
+        chains[c] = store.chains(graph, junction, ends[2 * c], ends[2 * c + 1]);
+    write_rings(graph, ends, chains);
 }
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
@@ -379,8 +387,22 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                        links[i].end());
     kept_chains kept;
     chain_store& store = *search_chains;
-    // Per link of the closing marriage i, the cells of its spouse a with spouse b of the other at 2a + b.
-    std::vector<std::ptrdiff_t> closing_cells;
+    // Per link k of the closing marriage i and spouse a of i with spouse b of the other, at 4k + 2a + b:
+    // the cell of their junction list, and its chains once sought while the store keeps them.
+    struct closing_chains {
+        std::ptrdiff_t cell;
+        chain_list chains;
+        std::size_t sought;  // 1 + the store's releases when sought, 0 before
+    };
+    std::vector<closing_chains> closing_lists;
+    auto closing_list = [&](std::size_t at, int a, int b) {
+        closing_chains& c = closing_lists[at];
+        if (c.sought != store.releases() + 1) {
+            c.chains = store.chains(graph, junction, a, b, c.cell);
+            c.sought = store.releases() + 1;
+        }
+        return c.chains;
+    };
     // Per marriage, 1 + the place of its link in the closing marriage's list when linked to it, else 0.
     std::vector<std::size_t> linked_to_closing(spouses.size(), 0);
     // The marriages after j linked to both i and j with open orientations: the place of i's link to
@@ -394,13 +416,13 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
         const std::vector<link>& of_closing = links[i];
-        closing_cells.assign(4 * of_closing.size(), -1);
+        closing_lists.assign(4 * of_closing.size(), {-1, {}, 0});
         for (std::size_t k = 0; k < of_closing.size(); ++k) {
             const couple& other = spouses[of_closing[k].marriage];
             for (int a = 0; a < 2; ++a)
                 for (int b = 0; b < 2; ++b)
                     if (joined(of_closing[k].joined, a, b))
-                        closing_cells[4 * k + 2 * a + b] = junction->stored_cell(
+                        closing_lists[4 * k + 2 * a + b].cell = junction->stored_cell(
                             a == 0 ? closing.husband : closing.wife, b == 0 ? other.husband : other.wife);
             linked_to_closing[of_closing[k].marriage] = k + 1;
         }
@@ -428,10 +450,12 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                             const crossing m1 = crossed(spouses[of_closing[first].marriage], first_from_wife != 0);
                             const crossing m2 = crossed(spouses[of_closing[second].marriage], second_from_wife != 0);
                             const int ends[] = {closing.husband, m1.enter, m1.leave, m2.enter, m2.leave, closing.wife};
-                            const std::ptrdiff_t cells[] = {closing_cells[4 * first + first_from_wife],
-                                                            junction->stored_cell(ends[2], ends[3]),
-                                                            closing_cells[4 * second + 2 + 1 - second_from_wife]};
-                            orientation3(graph, junction, store, ends, cells);
+                            store.trim();
+                            const chain_list chains[] = {
+                                closing_list(4 * first + first_from_wife, ends[0], ends[1]),
+                                store.chains(graph, junction, ends[2], ends[3]),
+                                closing_list(4 * second + 2 + 1 - second_from_wife, ends[4], ends[5])};
+                            write_rings(graph, ends, chains);
                         }
                 }
             }
