@@ -110,7 +110,7 @@ void chain_builder::clear()
     text_.clear();
 }
 
-chain_store::chain_store(std::size_t bound) : bound_(bound) {}
+chain_store::chain_store(std::size_t bound) : bound_(bound), builder_(bound / 2) {}
 
 void chain_store::size_for(const JUNCTION* junction)
 {

@@ -46,10 +46,13 @@ struct chain_list {
     std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
-// Builds chains: the path sets of each junction go to its two ends, and every choice of a path to
-// each end that meets only at the junction is a chain. One path set per end serves every junction.
+// Builds chains: every choice of a descent path from a junction to each of its two ends that meets
+// only at the junction is a chain. The descent paths are kept for the chains built after them.
 class chain_builder {
 public:
+    // The descent paths are let go of once they take more than path_bound bytes.
+    explicit chain_builder(std::size_t path_bound = path_texts::default_bound) : paths_(path_bound) {}
+
     // Adds the chains through s of a and b; may stop the run on the path limit.
     void add(const GRAPH* graph, int s, int a, int b);
     // Adds the chains of every junction of (a, b), in list order.
@@ -63,7 +66,7 @@ public:
 
 private:
     path_texts paths_;
-    std::vector<chain> chains_;  // members and text as places in members_ and text_ until chains()
+    std::vector<chain> chains_;  // their members and texts lie in members_ and text_, in order
     std::vector<int> members_;
     text_buffer text_;
 };
@@ -72,8 +75,10 @@ private:
 // kept for the orientations that meet it again, within a bound of memory.
 class chain_store {
 public:
-    // The bound: kept chains are let go of once they take more than this many bytes.
-    explicit chain_store(std::size_t bound = std::size_t{48} << 20);
+    static constexpr std::size_t default_bound = std::size_t{8} << 20;
+    // The bound: kept chains are let go of once they take more than this many bytes, and the
+    // descent paths they are made of once those take more than half as many.
+    explicit chain_store(std::size_t bound = default_bound);
 
     // The chains of (a, b); building them may stop the run on the path limit, as it would whenever
     // they are built. With the place of the pair's cell among the stored cells (stored_cell) known,

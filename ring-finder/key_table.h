@@ -54,7 +54,7 @@ private:
         return place;
     }
 
-    std::vector<slot> slots_ = std::vector<slot>(1024);
+    std::vector<slot> slots_ = std::vector<slot>(16);
     std::size_t size_ = 0;
 };
 

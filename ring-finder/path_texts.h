@@ -31,7 +31,8 @@ public:
         const path* end() const { return last; }
     };
 
-    explicit path_texts(std::size_t bound = std::size_t{16} << 20) : bound_(bound) {}
+    static constexpr std::size_t default_bound = std::size_t{4} << 20;
+    explicit path_texts(std::size_t bound = default_bound) : bound_(bound) {}
 
     // The paths from s to t in enumeration order. When they are not kept they are sought with a
     // PATHS, which may stop the run on the path limit. They last until trim().

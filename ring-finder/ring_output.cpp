@@ -12,7 +12,9 @@ ring_stream arq_out_3;
 
 namespace {
 
+// Pieces of 256 KiB: large enough for few writes, small enough to stay in cache until written.
 constexpr std::size_t ring_buffer_size = 1 << 18;
+constexpr std::size_t first_buffer_size = 1 << 12;
 
 ring_stream* const ring_streams[] = {&arq_out_1, &arq_out_2, &arq_out_3};
 
@@ -40,8 +42,11 @@ bool ring_stream::open(const std::string& file_name)
 void ring_stream::make_room(std::size_t size)
 {
     flush();
-    const std::size_t capacity = std::max(size, ring_buffer_size);
-    if (static_cast<std::size_t>(room_end_ - end_) < capacity) {
+    // The buffer starts small, so that a file of few rings takes little memory, and doubles up to
+    // its full size as the file grows.
+    const std::size_t held = static_cast<std::size_t>(room_end_ - end_);
+    const std::size_t capacity = std::max(size, std::clamp(2 * held, first_buffer_size, ring_buffer_size));
+    if (held < capacity) {
         buffer_.reset();  // the text was handed to the file
         buffer_ = std::make_unique<char[]>(capacity);
         end_ = buffer_.get();

@@ -224,7 +224,7 @@ void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
 
 }  // namespace
 
-kept_chains::kept_chains() : in_charge_(search_chains == nullptr)
+kept_chains::kept_chains(std::size_t bound) : store_(bound), in_charge_(search_chains == nullptr)
 {
     if (in_charge_)
         search_chains = &store_;

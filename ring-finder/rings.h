@@ -45,11 +45,11 @@ void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files
 void number_ring(int width);
 
 // While an object of this class lives, the searches A2C2 and A3C3 and their orientations keep the
-// path sets they build for one another, within a bound of memory; they must all run on the same
-// graph and junction lists. Each search keeps its own path sets while it runs in any case.
+// chains they build for one another, within `bound` bytes (chain_store); they must all run on the
+// same graph and junction lists. Each search keeps its own chains while it runs in any case.
 class kept_chains {
 public:
-    kept_chains();
+    explicit kept_chains(std::size_t bound = chain_store::default_bound);
     ~kept_chains();
     kept_chains(const kept_chains&) = delete;
     kept_chains& operator=(const kept_chains&) = delete;

@@ -372,9 +372,11 @@ std::vector<wedding> shared_spouse_weddings(std::mt19937& random, const std::vec
 }
 
 // Runs the three searches on the junction lists the program computes for them, A2C2 and A3C3 with
-// path sets kept across both as in the program, and compares every file with the plain enumeration
-// up to the kind in which the path limit would stop the run. Adds the rings of each kind to rings.
-void expect_plain_rings(const std::string& text, const std::vector<wedding>& weddings, long long rings[3])
+// chains kept across both as in the program, within kept_bytes, and compares every file with the
+// plain enumeration up to the kind in which the path limit would stop the run. Adds the rings of
+// each kind to rings.
+void expect_plain_rings(const std::string& text, const std::vector<wedding>& weddings, std::size_t kept_bytes,
+                        long long rings[3])
 {
     using search = void (*)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
     GRAPH g = society(text);
@@ -397,7 +399,7 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
     for (int k = 0; k < 3; ++k) {
         if (kinds[k].junctions != nullptr) {
             kinds[k].junctions(&j, &g, couples);
-            kept.emplace();
+            kept.emplace(kept_bytes);
         }
         for (int a : spouses)
             for (int b : spouses) {
@@ -435,13 +437,13 @@ std::string marriages_text(const std::vector<wedding>& weddings)
 // Compares the societies that next(round) gives for `rounds` rounds with the plain enumeration;
 // they must hold rings of every kind for the comparison to mean something.
 template <typename Next>
-void expect_plain_rings_in(int rounds, Next next)
+void expect_plain_rings_in(int rounds, Next next, std::size_t kept_bytes = chain_store::default_bound)
 {
     long long rings[3] = {0, 0, 0};
     for (int round = 0; round < rounds; ++round) {
         auto [text, weddings] = next(round);
         SCOPED_TRACE("round " + std::to_string(round) + ", " + marriages_text(weddings));
-        expect_plain_rings(text, weddings, rings);
+        expect_plain_rings(text, weddings, kept_bytes, rings);
         if (testing::Test::HasFatalFailure())
             return;
     }
@@ -459,7 +461,9 @@ TEST(PlainRings, RandomSocietiesGiveTheRingFilesOfThePlainEnumeration)
 TEST(PlainRings, DeepSocietiesGiveTheRingFilesOfThePlainEnumeration)
 {
     std::mt19937 random(1102);
-    expect_plain_rings_in(150, [&](int round) { return deep_society(random, 12 + round % 14); });
+    // Nothing is kept from one orientation to the next: every chain and path is built again.
+    expect_plain_rings_in(
+        150, [&](int round) { return deep_society(random, 12 + round % 14); }, 0);
 }
 
 TEST(PlainRings, RepeatedAndSharedSpousesGiveTheRingFilesOfThePlainEnumeration)
