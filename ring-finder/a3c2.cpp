@@ -23,7 +23,7 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
     for (const chain& c1 : chains1) {
         ring_chains.place(graph, 0, c1);
         for (const chain& c2 : chains2) {
-            if (ring_chains.meets(1, c2))
+            if (ring_chains.meets(0, c2))
                 continue;
             number_ring(5);
             if (spouse_first) {

@@ -182,27 +182,3 @@ void placed_chains::place(const GRAPH* graph, int level, const chain& c)
     for (std::uint32_t k = 0; k < c.num_members; ++k)
         mark_[c.members[k]] = placements_;
 }
-
-bool placed_chains::meets(int level, const chain& c) const
-{
-    return meets(level, c.members, c.members + c.num_members);
-}
-
-bool placed_chains::meets_inside(int level, const chain& c) const
-{
-    return c.num_members > 2 && meets(level, c.members + 1, c.members + c.num_members - 1);
-}
-
-bool placed_chains::meets(int level, const int* first, const int* last) const
-{
-    // At most two levels lie below.
-    if (level == 0)
-        return false;
-    const std::uint64_t lowest = at_level_[0], highest = at_level_[level - 1];
-    for (const int* v = first; v != last; ++v) {
-        const std::uint64_t m = mark_[*v];
-        if (m == lowest || m == highest)
-            return true;
-    }
-    return false;
-}

@@ -75,7 +75,7 @@ private:
 // kept for the orientations that meet it again, within a bound of memory.
 class chain_store {
 public:
-    static constexpr std::size_t default_bound = std::size_t{8} << 20;
+    static constexpr std::size_t default_bound = std::size_t{16} << 20;
     // The bound: kept chains are let go of once they take more than this many bytes, and the
     // descent paths they are made of once those take more than half as many.
     explicit chain_store(std::size_t bound = default_bound);
@@ -111,25 +111,35 @@ private:
 };
 
 // The members of the chains placed so far in a ring, the first at level 0, the next at level 1,
-// so that a further chain is tested against all of them in one pass over its own members.
+// so that a further chain is tested against one of them in one pass over its own members.
 class placed_chains {
 public:
-    // Places c at `level`, in place of the chain placed there before.
+    // Places c at `level` (0 to 2), in place of the chain placed there before.
     void place(const GRAPH* graph, int level, const chain& c);
-    // Whether c has a member in common with a chain placed below `level`, at most 2.
-    bool meets(int level, const chain& c) const;
+    // Whether c has a member in common with the chain placed at `level`.
+    bool meets(int level, const chain& c) const { return meets(level, c.members, c.members + c.num_members); }
     // The same for the members of c other than its two ends, which all chains of one pair of ends
     // share: those are tested once, with holds().
-    bool meets_inside(int level, const chain& c) const;
-    // Whether v is a member of a chain placed below `level`.
-    bool holds(int level, int v) const { return meets(level, &v, &v + 1); }
+    bool meets_inside(int level, const chain& c) const
+    {
+        return c.num_members > 2 && meets(level, c.members + 1, c.members + c.num_members - 1);
+    }
+    // Whether v is a member of the chain placed at `level`.
+    bool holds(int level, int v) const { return mark_[v] == at_level_[level]; }
 
 private:
-    bool meets(int level, const int* first, const int* last) const;
+    bool meets(int level, const int* first, const int* last) const
+    {
+        const std::uint64_t placed = at_level_[level];
+        for (const int* v = first; v != last; ++v)
+            if (mark_[*v] == placed)
+                return true;
+        return false;
+    }
 
-    std::vector<std::uint64_t> mark_;  // per vertex, the placement that marked it last
+    std::vector<std::uint64_t> mark_;  // per vertex, the placement that marked it last, 0 for none
     std::uint64_t placements_ = 0;
-    std::uint64_t at_level_[3] = {};
+    std::uint64_t at_level_[3] = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
 };
 
 // Calls visit for every chain of (a, b), with one junction's path sets built at a time: the chains

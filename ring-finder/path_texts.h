@@ -31,7 +31,7 @@ public:
         const path* end() const { return last; }
     };
 
-    static constexpr std::size_t default_bound = std::size_t{4} << 20;
+    static constexpr std::size_t default_bound = std::size_t{8} << 20;
     explicit path_texts(std::size_t bound = default_bound) : bound_(bound) {}
 
     // The paths from s to t in enumeration order. When they are not kept they are sought with a

@@ -188,12 +188,12 @@ void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& stor
     frame.start(ends, 2);
     for (const chain& c1 : chains1) {
         ring_chains.place(graph, 0, c1);
-        if (ring_chains.holds(1, ends[2]) || ring_chains.holds(1, ends[3]))
+        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]))
             continue;
         const chain* leading[] = {&c1};
         frame.lead_with(leading);
         for (const chain& c2 : chains2)
-            if (!ring_chains.meets_inside(1, c2))
+            if (!ring_chains.meets_inside(0, c2))
                 write_ring(graph, c2);
     }
 }
@@ -205,18 +205,19 @@ void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
     frame.start(ends, 3);
     for (const chain& c1 : chains[0]) {
         ring_chains.place(graph, 0, c1);
-        if (ring_chains.holds(1, ends[2]) || ring_chains.holds(1, ends[3]))
+        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]) || ring_chains.holds(0, ends[4])
+            || ring_chains.holds(0, ends[5]))
             continue;
         for (const chain& c2 : chains[1]) {
-            if (ring_chains.meets_inside(1, c2))
+            if (ring_chains.meets_inside(0, c2))
                 continue;
             ring_chains.place(graph, 1, c2);
-            if (ring_chains.holds(2, ends[4]) || ring_chains.holds(2, ends[5]))
+            if (ring_chains.holds(1, ends[4]) || ring_chains.holds(1, ends[5]))
                 continue;
             const chain* leading[] = {&c1, &c2};
             frame.lead_with(leading);
             for (const chain& c3 : chains[2])
-                if (!ring_chains.meets_inside(2, c3))
+                if (!ring_chains.meets_inside(0, c3) && !ring_chains.meets_inside(1, c3))
                     write_ring(graph, c3);
         }
     }

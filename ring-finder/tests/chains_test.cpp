@@ -60,7 +60,7 @@ TEST(ChainBuilder, AJunctionAtAnEndAndPathsThatMeetBelowTheJunction)
     EXPECT_TRUE(builder.chains().empty());
 }
 
-TEST(PlacedChains, AChainMeetsOnlyTheChainsPlacedBelowItsLevel)
+TEST(PlacedChains, AChainMeetsTheChainPlacedAtALevel)
 {
     // 0 -> 1, 0 -> 2 and 3 -> 4: the chain of 1 and 2 through 0, and that of 3 and 4 through 3.
     GRAPH g = graph_from_arcs(5, {{0, 1}, {0, 2}, {3, 4}});
@@ -71,11 +71,16 @@ TEST(PlacedChains, AChainMeetsOnlyTheChainsPlacedBelowItsLevel)
     const chain &a = chains.first[0], &b = chains.first[1];
     placed_chains placed;
     placed.place(&g, 0, a);
-    EXPECT_FALSE(placed.meets(1, b));
-    EXPECT_TRUE(placed.meets(1, a));
-    EXPECT_FALSE(placed.meets(0, a));  // nothing lies below level 0
-    placed.place(&g, 0, b);            // b takes a's place
-    EXPECT_FALSE(placed.meets(1, a));
+    EXPECT_FALSE(placed.meets(0, b));
+    EXPECT_TRUE(placed.meets(0, a));
+    EXPECT_FALSE(placed.meets(1, a));  // nothing is placed at level 1
+    placed.place(&g, 1, b);
+    EXPECT_TRUE(placed.meets(1, b));
+    EXPECT_FALSE(placed.meets_inside(1, b));  // b is 3, 4: ends only
+    EXPECT_TRUE(placed.holds(1, 3));
+    EXPECT_FALSE(placed.holds(0, 3));
+    placed.place(&g, 0, b);  // b takes a's place
+    EXPECT_FALSE(placed.meets(0, a));
 }
 
 }  // namespace
