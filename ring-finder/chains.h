@@ -111,12 +111,12 @@ private:
 };
 
 // The members of the chains placed so far in a ring, the first at level 0, the next at level 1,
-// so that a further chain is tested against one of them in one pass over its own members.
+// so that a further chain is tested against all of them in one pass over its own members.
 class placed_chains {
 public:
     // Places c at `level` (0 to 2), in place of the chain placed there before.
     void place(const GRAPH* graph, int level, const chain& c);
-    // Whether c has a member in common with the chain placed at `level`.
+    // Whether c has a member in common with a chain placed at `level` or below, a level at most 1.
     bool meets(int level, const chain& c) const { return meets(level, c.members, c.members + c.num_members); }
     // The same for the members of c other than its two ends, which all chains of one pair of ends
     // share: those are tested once, with holds().
@@ -124,15 +124,15 @@ public:
     {
         return c.num_members > 2 && meets(level, c.members + 1, c.members + c.num_members - 1);
     }
-    // Whether v is a member of the chain placed at `level`.
-    bool holds(int level, int v) const { return mark_[v] == at_level_[level]; }
+    // Whether v is a member of a chain placed at `level` or below.
+    bool holds(int level, int v) const { return meets(level, &v, &v + 1); }
 
 private:
     bool meets(int level, const int* first, const int* last) const
     {
-        const std::uint64_t placed = at_level_[level];
+        const std::uint64_t lowest = at_level_[0], highest = at_level_[level];
         for (const int* v = first; v != last; ++v)
-            if (mark_[*v] == placed)
+            if (mark_[*v] == lowest || mark_[*v] == highest)
                 return true;
         return false;
     }

@@ -198,6 +198,22 @@ void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& stor
     }
 }
 
+// Whether some first chain and some last chain of an A3C3 orientation with these ends can go into
+// one ring: the first holds no end of the other chains and shares nobody with the last.
+bool first_and_last_apart(const GRAPH* graph, const int* ends, chain_list first, chain_list last)
+{
+    for (const chain& c1 : first) {
+        ring_chains.place(graph, 0, c1);
+        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]) || ring_chains.holds(0, ends[4])
+            || ring_chains.holds(0, ends[5]))
+            continue;
+        for (const chain& c3 : last)
+            if (!ring_chains.meets_inside(0, c3))
+                return true;
+    }
+    return false;
+}
+
 // The rings of an A3C3 orientation whose chain ends, u, v, x, y, w, z, have the chains chains[0]
 // (u and v), chains[1] (x and y) and chains[2] (w and z).
 void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
@@ -217,7 +233,7 @@ void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
             const chain* leading[] = {&c1, &c2};
             frame.lead_with(leading);
             for (const chain& c3 : chains[2])
-                if (!ring_chains.meets_inside(0, c3) && !ring_chains.meets_inside(1, c3))
+                if (!ring_chains.meets_inside(1, c3))
                     write_ring(graph, c3);
         }
     }
@@ -377,8 +393,9 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
 {
     begin_ring_kind("A3C3", {&arq_out_1, &arq_out_2, &arq_out_3});
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
-    // path limit, so an orientation with an empty junction list writes nothing and stops nothing:
-    // only triples of mutually linked marriages, and their orientations with three lists, are run.
+    // path limit, so building chains stops nothing, and an orientation with an empty junction list
+    // writes nothing: only triples of mutually linked marriages, and their orientations with three
+    // lists, are run, and their chains are built in any order or not at all when no ring needs them.
     // Marriages with a spouse in common close no ring together, so only marriages apart are linked.
     const std::vector<couple> spouses = couples_of(graph, weddings);
     std::vector<std::vector<link>> links = marriage_links(junction, spouses);
@@ -452,10 +469,15 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                             const crossing m2 = crossed(spouses[of_closing[second].marriage], second_from_wife != 0);
                             const int ends[] = {closing.husband, m1.enter, m1.leave, m2.enter, m2.leave, closing.wife};
                             store.trim();
-                            const chain_list chains[] = {
-                                closing_list(4 * first + first_from_wife, ends[0], ends[1]),
-                                store.chains(graph, junction, ends[2], ends[3]),
-                                closing_list(4 * second + 2 + 1 - second_from_wife, ends[4], ends[5])};
+                            const chain_list first_chains = closing_list(4 * first + first_from_wife, ends[0], ends[1]);
+                            const chain_list last_chains =
+                                closing_list(4 * second + 2 + 1 - second_from_wife, ends[4], ends[5]);
+                            // Without a first and a last chain apart no ring closes, and the chains
+                            // between the middle marriages are not sought.
+                            if (!first_and_last_apart(graph, ends, first_chains, last_chains))
+                                continue;
+                            const chain_list chains[] = {first_chains, store.chains(graph, junction, ends[2], ends[3]),
+                                                         last_chains};
                             write_rings(graph, ends, chains);
                         }
                 }

@@ -60,7 +60,7 @@ TEST(ChainBuilder, AJunctionAtAnEndAndPathsThatMeetBelowTheJunction)
     EXPECT_TRUE(builder.chains().empty());
 }
 
-TEST(PlacedChains, AChainMeetsTheChainPlacedAtALevel)
+TEST(PlacedChains, AChainMeetsTheChainsPlacedAtALevelAndBelow)
 {
     // 0 -> 1, 0 -> 2 and 3 -> 4: the chain of 1 and 2 through 0, and that of 3 and 4 through 3.
     GRAPH g = graph_from_arcs(5, {{0, 1}, {0, 2}, {3, 4}});
@@ -73,8 +73,8 @@ TEST(PlacedChains, AChainMeetsTheChainPlacedAtALevel)
     placed.place(&g, 0, a);
     EXPECT_FALSE(placed.meets(0, b));
     EXPECT_TRUE(placed.meets(0, a));
-    EXPECT_FALSE(placed.meets(1, a));  // nothing is placed at level 1
     placed.place(&g, 1, b);
+    EXPECT_TRUE(placed.meets(1, a));
     EXPECT_TRUE(placed.meets(1, b));
     EXPECT_FALSE(placed.meets_inside(1, b));  // b is 3, 4: ends only
     EXPECT_TRUE(placed.holds(1, 3));
