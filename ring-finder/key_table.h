@@ -7,7 +7,8 @@
 #include <vector>
 
 // Values found by a 64-bit key, in one open table at most half full: a key is found in one probe,
-// or a few next to it, with no list of nodes to follow. The key ~0 is not a key.
+// or a few next to it, with no list of nodes to follow. Keys with the same high half lie close
+// together, so that finding several of them reads few parts of memory. The key ~0 is not a key.
 template <typename Value>
 class key_table {
 public:
@@ -48,7 +49,8 @@ private:
     std::size_t place_of(std::uint64_t key) const
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t place = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & mask;
+        const std::uint64_t group = ((key >> 32) * 0x9e3779b97f4a7c15u) >> 32;
+        std::size_t place = static_cast<std::size_t>(group * 16 + (key & 15)) & mask;
         while (slots_[place].key != key && slots_[place].key != no_key)
             place = (place + 1) & mask;
         return place;

@@ -4,8 +4,9 @@
 
 path_texts::path_list path_texts::paths(const GRAPH* graph, int s, int t)
 {
+    // The paths to one end are found together.
     const std::uint64_t key =
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(s)) << 32 | static_cast<std::uint32_t>(t);
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(t)) << 32 | static_cast<std::uint32_t>(s);
     if (const path_list* kept = kept_.find(key))
         return *kept;
     sought_.alloc_paths();

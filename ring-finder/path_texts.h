@@ -43,7 +43,7 @@ public:
 private:
     path_list keep(const GRAPH* graph);
 
-    key_table<path_list> kept_;  // by s << 32 | t
+    key_table<path_list> kept_;  // by t << 32 | s
     std::pmr::monotonic_buffer_resource memory_;
     std::size_t kept_size_ = 0;
     std::size_t bound_;
