@@ -69,11 +69,11 @@ void chain_builder::add(const GRAPH* graph, int s, int a, int b)
                             std::make_reverse_iterator(up.vertices));
             members_.insert(members_.end(), down.vertices + 1, down.vertices + down.size);
             c.num_members = up.size + down.size - 1;
-            c.members_size = static_cast<std::uint32_t>(up.up_members.size() + down.down_members.size());
-            c.letters_size = static_cast<std::uint32_t>(up.up_letters.size() + down.down_letters.size());
-            const std::string_view text[] = {up.up_members, down.down_members, "\n",
-                                             up.up_letters, down.down_letters, std::string_view(&marriage, 1),
-                                             up.up_letters, down.down_letters, "\n"};
+            c.members_size = up.up_size + down.down_size;
+            c.letters_size = up.size + down.size - 2;
+            const std::string_view text[] = {up.up_members(), down.down_members(), "\n",
+                                             up.up_letters(), down.down_letters(), std::string_view(&marriage, 1),
+                                             up.up_letters(), down.down_letters(), "\n"};
             text_.append(text);
             chains_.push_back(c);
         }

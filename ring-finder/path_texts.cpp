@@ -25,8 +25,6 @@ path_texts::path_list path_texts::keep(const GRAPH* graph)
     path* kept = static_cast<path*>(memory_.allocate(n * sizeof(path), alignof(path)));
     for (std::size_t i = 0; i < n; ++i) {
         const std::vector<int>& vertices = sought_.paths[i];
-        int* copied = static_cast<int*>(memory_.allocate(vertices.size() * sizeof(int), alignof(int)));
-        std::copy(vertices.begin(), vertices.end(), copied);
         text_.clear();
         append_members_up(text_, graph, vertices);
         const std::size_t up_size = text_.size();
@@ -34,16 +32,14 @@ path_texts::path_list path_texts::keep(const GRAPH* graph)
         const std::size_t down_size = text_.size() - up_size;
         append_letters_up(text_, graph, vertices);
         append_letters_down(text_, graph, vertices);
-        char* text = static_cast<char*>(memory_.allocate(text_.size(), 1));
-        std::copy(text_.view().begin(), text_.view().end(), text);
-        const std::size_t steps = vertices.size() - 1;
-        kept[i] = {copied,
-                   static_cast<std::uint32_t>(vertices.size()),
-                   {text, up_size},
-                   {text + up_size, down_size},
-                   {text + up_size + down_size, steps},
-                   {text + up_size + down_size + steps, steps}};
-        kept_size_ += sizeof(path) + vertices.size() * sizeof(int) + text_.size();
+        // The vertices and then the texts, in one piece of memory.
+        const std::size_t bytes = vertices.size() * sizeof(int) + text_.size();
+        int* copied = static_cast<int*>(memory_.allocate(bytes, alignof(int)));
+        std::copy(vertices.begin(), vertices.end(), copied);
+        std::copy(text_.view().begin(), text_.view().end(), reinterpret_cast<char*>(copied + vertices.size()));
+        kept[i] = {copied, static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(up_size),
+                   static_cast<std::uint32_t>(down_size)};
+        kept_size_ += sizeof(path) + bytes;
     }
     return {kept, kept + n};
 }

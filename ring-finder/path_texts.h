@@ -15,14 +15,22 @@
 // for the chains that need them again, within a bound of memory.
 class path_texts {
 public:
-    // One descent path.
+    // One descent path: its vertices, s first and t last, and right after them its texts.
     struct path {
-        const int* vertices;  // s first, t last
+        const int* vertices;
         std::uint32_t size;
-        std::string_view up_members;    // t up to s, each as "%04d "
-        std::string_view down_members;  // from below s down to t
-        std::string_view up_letters;    // F or M for each step up from t to s
-        std::string_view down_letters;  // S or D for each step down from s to t
+        std::uint32_t up_size;  // of up_members()
+        std::uint32_t down_size;
+
+        // The members from t up to s, and from below s down to t, each as "%04d ".
+        std::string_view up_members() const { return {text(), up_size}; }
+        std::string_view down_members() const { return {text() + up_size, down_size}; }
+        // F or M for each step up from t to s; S or D for each step down from s to t.
+        std::string_view up_letters() const { return {text() + up_size + down_size, size - 1}; }
+        std::string_view down_letters() const { return {text() + up_size + down_size + size - 1, size - 1}; }
+
+    private:
+        const char* text() const { return reinterpret_cast<const char*>(vertices + size); }
     };
     struct path_list {
         const path* first = nullptr;
