@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +31,6 @@ struct chain {
     std::string_view letters() const { return {text + members_size + 1, letters_size}; }
     std::string_view letters_with_marriage() const { return {text + members_size + 1, letters_size + 1}; }
     std::string_view letters_line() const { return {text + members_size + letters_size + 2, letters_size + 1}; }
-    char marriage_letter() const { return text[members_size + 1 + letters_size]; }
 };
 
 // The chains of a pair of ends: junction after junction in list order, the chains of one junction
@@ -114,9 +112,9 @@ private:
 // so that a further chain is tested against all of them in one pass over its own members.
 class placed_chains {
 public:
-    // Places c at `level` (0 to 2), in place of the chain placed there before.
+    // Places c at `level`, 0 or 1, in place of the chain placed there before.
     void place(const GRAPH* graph, int level, const chain& c);
-    // Whether c has a member in common with a chain placed at `level` or below, a level at most 1.
+    // Whether c has a member in common with a chain placed at `level` or below.
     bool meets(int level, const chain& c) const { return meets(level, c.members, c.members + c.num_members); }
     // The same for the members of c other than its two ends, which all chains of one pair of ends
     // share: those are tested once, with holds().
@@ -139,7 +137,7 @@ private:
 
     std::vector<std::uint64_t> mark_;  // per vertex, the placement that marked it last, 0 for none
     std::uint64_t placements_ = 0;
-    std::uint64_t at_level_[3] = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+    std::uint64_t at_level_[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};  // no vertex bears ~0
 };
 
 // Calls visit for every chain of (a, b), with one junction's path sets built at a time: the chains

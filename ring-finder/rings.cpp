@@ -4,11 +4,9 @@
 #include "check.h"
 #include "field_scanner.h"
 #include "number_writer.h"
-#include "paths.h"
 #include "ring_frame.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 long long num_per = 0;
@@ -163,6 +161,17 @@ unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
     return table[closing_j | closing_l << 4 | j_l << 8];
 }
 
+// Places c1 as the first chain of a ring of n chains with these ends; whether it holds no end of
+// the other chains, without which no ring has it.
+bool place_first(const GRAPH* graph, const chain& c1, const int* ends, int n)
+{
+    ring_chains.place(graph, 0, c1);
+    for (int k = 2; k < 2 * n; ++k)
+        if (ring_chains.holds(0, ends[k]))
+            return false;
+    return true;
+}
+
 chain_store& store_of_search(std::optional<chain_store>& own)
 {
     if (search_chains != nullptr)
@@ -172,8 +181,8 @@ chain_store& store_of_search(std::optional<chain_store>& own)
 
 // An A2C2 orientation whose chain ends, u, v, x, y, have the junction lists of the stored cells
 // cells[0] (u and v) and cells[1] (x and y).
-void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& store, const int* ends,
-                 const std::ptrdiff_t* cells)
+void a2c2_orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& store, const int* ends,
+                      const std::ptrdiff_t* cells)
 {
     store.trim();
     // Every path set of the orientation is built (or was, by an orientation before) before the first
@@ -187,8 +196,7 @@ void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& stor
     const chain_list chains2 = store.chains(graph, junction, ends[2], ends[3], cells[1]);
     frame.start(ends, 2);
     for (const chain& c1 : chains1) {
-        ring_chains.place(graph, 0, c1);
-        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]))
+        if (!place_first(graph, c1, ends, 2))
             continue;
         const chain* leading[] = {&c1};
         frame.lead_with(leading);
@@ -203,9 +211,7 @@ void orientation(const GRAPH* graph, const JUNCTION* junction, chain_store& stor
 bool first_and_last_apart(const GRAPH* graph, const int* ends, chain_list first, chain_list last)
 {
     for (const chain& c1 : first) {
-        ring_chains.place(graph, 0, c1);
-        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]) || ring_chains.holds(0, ends[4])
-            || ring_chains.holds(0, ends[5]))
+        if (!place_first(graph, c1, ends, 3))
             continue;
         for (const chain& c3 : last)
             if (!ring_chains.meets_inside(0, c3))
@@ -216,13 +222,11 @@ bool first_and_last_apart(const GRAPH* graph, const int* ends, chain_list first,
 
 // The rings of an A3C3 orientation whose chain ends, u, v, x, y, w, z, have the chains chains[0]
 // (u and v), chains[1] (x and y) and chains[2] (w and z).
-void write_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
+void write_a3c3_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
 {
     frame.start(ends, 3);
     for (const chain& c1 : chains[0]) {
-        ring_chains.place(graph, 0, c1);
-        if (ring_chains.holds(0, ends[2]) || ring_chains.holds(0, ends[3]) || ring_chains.holds(0, ends[4])
-            || ring_chains.holds(0, ends[5]))
+        if (!place_first(graph, c1, ends, 3))
             continue;
         for (const chain& c2 : chains[1]) {
             if (ring_chains.meets_inside(0, c2))
@@ -343,7 +347,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     std::optional<chain_store> own;
     const int ends[] = {u, v, x, y};
     const std::ptrdiff_t cells[] = {junction->stored_cell(u, v), junction->stored_cell(x, y)};
-    orientation(graph, junction, store_of_search(own), ends, cells);
+    a2c2_orientation(graph, junction, store_of_search(own), ends, cells);
 }
 
 void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x, int y, int w, int z)
@@ -355,7 +359,7 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     chain_list chains[3];
     for (int c = 0; c < 3; ++c)
         chains[c] = store.chains(graph, junction, ends[2 * c], ends[2 * c + 1]);
-    write_rings(graph, ends, chains);
+    write_a3c3_rings(graph, ends, chains);
 }
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
@@ -377,7 +381,7 @@ void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                     joined(ij.joined, 0, from_wife) ? junction->stored_cell(ends[0], ends[1]) : -1,
                     joined(ij.joined, 1, 1 - from_wife) ? junction->stored_cell(ends[2], ends[3]) : -1};
                 if (may_close) {
-                    orientation(graph, junction, store, ends, cells);
+                    a2c2_orientation(graph, junction, store, ends, cells);
                 } else {
                     // No ring, but the path sets are sought as the orientation would seek them, so
                     // that the path limit stops the run where it would.
@@ -478,7 +482,7 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                                 continue;
                             const chain_list chains[] = {first_chains, store.chains(graph, junction, ends[2], ends[3]),
                                                          last_chains};
-                            write_rings(graph, ends, chains);
+                            write_a3c3_rings(graph, ends, chains);
                         }
                 }
             }
