@@ -206,29 +206,21 @@ void a2c2_orientation(const GRAPH* graph, const JUNCTION* junction, chain_store&
     }
 }
 
-// Whether some first chain and some last chain of an A3C3 orientation with these ends can go into
-// one ring: the first holds no end of the other chains and shares nobody with the last.
-bool first_and_last_apart(const GRAPH* graph, const int* ends, chain_list first, chain_list last)
-{
-    for (const chain& c1 : first) {
-        if (!place_first(graph, c1, ends, 3))
-            continue;
-        for (const chain& c3 : last)
-            if (!ring_chains.meets_inside(0, c3))
-                return true;
-    }
-    return false;
-}
-
-// The rings of an A3C3 orientation whose chain ends, u, v, x, y, w, z, have the chains chains[0]
-// (u and v), chains[1] (x and y) and chains[2] (w and z).
-void write_a3c3_rings(const GRAPH* graph, const int* ends, const chain_list* chains)
+// The rings of an A3C3 orientation whose chain ends, u, v, x, y, w, z, have the chains `first`
+// (u and v) and `last` (w and z); middle() gives those of x and y, sought only once a first and a
+// last chain apart are found, without which no ring closes.
+template <typename Middle>
+void write_a3c3_rings(const GRAPH* graph, const int* ends, chain_list first, Middle middle, chain_list last)
 {
     frame.start(ends, 3);
-    for (const chain& c1 : chains[0]) {
-        if (!place_first(graph, c1, ends, 3))
+    std::optional<chain_list> middle_chains;
+    for (const chain& c1 : first) {
+        if (!place_first(graph, c1, ends, 3)
+            || std::all_of(last.begin(), last.end(), [](const chain& c3) { return ring_chains.meets_inside(0, c3); }))
             continue;
-        for (const chain& c2 : chains[1]) {
+        if (!middle_chains)
+            middle_chains = middle();
+        for (const chain& c2 : *middle_chains) {
             if (ring_chains.meets_inside(0, c2))
                 continue;
             ring_chains.place(graph, 1, c2);
@@ -236,7 +228,7 @@ void write_a3c3_rings(const GRAPH* graph, const int* ends, const chain_list* cha
                 continue;
             const chain* leading[] = {&c1, &c2};
             frame.lead_with(leading);
-            for (const chain& c3 : chains[2])
+            for (const chain& c3 : last)
                 if (!ring_chains.meets_inside(1, c3))
                     write_ring(graph, c3);
         }
@@ -359,7 +351,8 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int u, int v, int x
     chain_list chains[3];
     for (int c = 0; c < 3; ++c)
         chains[c] = store.chains(graph, junction, ends[2 * c], ends[2 * c + 1]);
-    write_a3c3_rings(graph, ends, chains);
+    write_a3c3_rings(
+        graph, ends, chains[0], [&] { return chains[1]; }, chains[2]);
 }
 
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
@@ -476,13 +469,9 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                             const chain_list first_chains = closing_list(4 * first + first_from_wife, ends[0], ends[1]);
                             const chain_list last_chains =
                                 closing_list(4 * second + 2 + 1 - second_from_wife, ends[4], ends[5]);
-                            // Without a first and a last chain apart no ring closes, and the chains
-                            // between the middle marriages are not sought.
-                            if (!first_and_last_apart(graph, ends, first_chains, last_chains))
-                                continue;
-                            const chain_list chains[] = {first_chains, store.chains(graph, junction, ends[2], ends[3]),
-                                                         last_chains};
-                            write_a3c3_rings(graph, ends, chains);
+                            write_a3c3_rings(
+                                graph, ends, first_chains,
+                                [&] { return store.chains(graph, junction, ends[2], ends[3]); }, last_chains);
                         }
                 }
             }
