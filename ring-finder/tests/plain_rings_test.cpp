@@ -426,6 +426,70 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
     }
 }
 
+// A2C2 or A3C3 as the plain loops over every pair or triple of marriages, each orientation handed
+// to variation() on its own.
+void by_orientations(const GRAPH& g, const JUNCTION& j, const std::vector<wedding>& weddings, bool triples)
+{
+    const std::vector<couple> c = couples_of(&g, weddings);
+    const int k = static_cast<int>(c.size());
+    begin_ring_kind(triples ? "A3C3" : "A2C2", {&arq_out_1, &arq_out_2, &arq_out_3});
+    for (int i = 0; i < k; ++i)
+        for (int m = i + 1; m < k; ++m) {
+            if (!triples) {
+                variation(&g, &j, c[i].husband, c[m].husband, c[m].wife, c[i].wife);
+                variation(&g, &j, c[i].husband, c[m].wife, c[m].husband, c[i].wife);
+                continue;
+            }
+            for (int l = m + 1; l < k; ++l)
+                for (int order = 0; order < 2; ++order)
+                    for (int first_from_wife = 0; first_from_wife < 2; ++first_from_wife)
+                        for (int second_from_wife = 0; second_from_wife < 2; ++second_from_wife) {
+                            const couple& m1 = c[order == 0 ? m : l];
+                            const couple& m2 = c[order == 0 ? l : m];
+                            const int enter1 = first_from_wife ? m1.wife : m1.husband;
+                            const int leave1 = first_from_wife ? m1.husband : m1.wife;
+                            const int enter2 = second_from_wife ? m2.wife : m2.husband;
+                            const int leave2 = second_from_wife ? m2.husband : m2.wife;
+                            variation(&g, &j, c[i].husband, enter1, leave1, enter2, leave2, c[i].wife);
+                        }
+        }
+}
+
+TEST(PlainRings, OrientationsRunOnTheirOwnWriteWhatTheSearchesWrite)
+{
+    std::mt19937 random(1104);
+    long long rings[2] = {0, 0};
+    for (int round = 0; round < 500; ++round) {
+        auto [text, weddings] = random_society(random);
+        GRAPH g = society(text);
+        const plain_junctions oracle(g);
+        plain_search pairs(g, oracle), triples(g, oracle);
+        pairs.A2C2(weddings);
+        triples.A3C3(weddings);
+        if (pairs.past_limit || triples.past_limit)
+            continue;  // the path limit would end the test
+        JUNCTION j;
+        spouse_junctions(&j, &g, couples_of(&g, weddings));
+        for (bool triples : {false, true}) {
+            std::string vis, rel, per;
+            {
+                ring_files_capture searched;
+                (triples ? A3C3 : A2C2)(&g, &j, weddings);
+                vis = searched.vis(), rel = searched.rel(), per = searched.per();
+            }
+            ring_files_capture plain_loops;
+            by_orientations(g, j, weddings, triples);
+            ASSERT_EQ(plain_loops.vis(), vis) << text;
+            ASSERT_EQ(plain_loops.rel(), rel) << text;
+            ASSERT_EQ(plain_loops.per(), per) << text;
+        }
+        rings[0] += pairs.rings;
+        rings[1] += triples.rings;
+    }
+    EXPECT_GT(rings[0], 100);
+    EXPECT_GT(rings[1], 20);
+}
+
 std::string marriages_text(const std::vector<wedding>& weddings)
 {
     std::string text = "marriages:";
