@@ -91,36 +91,47 @@ std::vector<std::vector<link>> marriage_links(const JUNCTION* junction, const st
         else
             of_wife.push_back({m, 2u});
     }
-    // Per marriage, its joins with later marriages: the later marriage << 2 | 2a + b.
-    std::vector<std::vector<std::uint64_t>> found(spouses.size());
-    for (int a = 0; a < junction->num_vertices; ++a) {
-        if (roles_of[a].empty())
-            continue;
-        for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
-            for (const role& of_a : roles_of[a])
-                for (const role& of_b : roles_of[junction->cell_partner[c]]) {
-                    if (of_a.marriage == of_b.marriage)
-                        continue;
-                    const bool a_first = of_a.marriage < of_b.marriage;
-                    const role& earlier = a_first ? of_a : of_b;
-                    const role& later = a_first ? of_b : of_a;
-                    for (unsigned side_e = 0; side_e < 2; ++side_e)
-                        for (unsigned side_l = 0; side_l < 2; ++side_l)
-                            if ((earlier.sides >> side_e & 1u) != 0 && (later.sides >> side_l & 1u) != 0)
-                                found[earlier.marriage].push_back(static_cast<std::uint64_t>(later.marriage) << 2
-                                                                  | (2 * side_e + side_l));
-                }
-    }
-    std::vector<std::vector<link>> links(spouses.size());
-    for (std::size_t m = 0; m < spouses.size(); ++m) {
-        std::sort(found[m].begin(), found[m].end());
-        for (std::uint64_t join : found[m]) {
-            const int later = static_cast<int>(join >> 2);
-            if (links[m].empty() || links[m].back().marriage != later)
-                links[m].push_back({later, 0u});
-            links[m].back().joined |= 1u << (join & 3u);
+    // Calls join(earlier, later, 2a + b) for each spouse a of a marriage and spouse b of a later one
+    // that have junctions.
+    auto for_each_join = [&](auto join) {
+        for (int a = 0; a < junction->num_vertices; ++a) {
+            if (roles_of[a].empty())
+                continue;
+            for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
+                for (const role& of_a : roles_of[a])
+                    for (const role& of_b : roles_of[junction->cell_partner[c]]) {
+                        if (of_a.marriage == of_b.marriage)
+                            continue;
+                        const bool a_first = of_a.marriage < of_b.marriage;
+                        const role& earlier = a_first ? of_a : of_b;
+                        const role& later = a_first ? of_b : of_a;
+                        for (unsigned side_e = 0; side_e < 2; ++side_e)
+                            for (unsigned side_l = 0; side_l < 2; ++side_l)
+                                if ((earlier.sides >> side_e & 1u) != 0 && (later.sides >> side_l & 1u) != 0)
+                                    join(earlier.marriage, later.marriage, 2 * side_e + side_l);
+                    }
         }
-        found[m] = {};
+    };
+    // Per marriage, a link for each join with a later marriage, in lists counted first so that they
+    // take no more room than they need, then merged into one link per marriage in place.
+    std::vector<std::size_t> joins(spouses.size(), 0);
+    for_each_join([&](int earlier, int, unsigned) { ++joins[earlier]; });
+    std::vector<std::vector<link>> links(spouses.size());
+    for (std::size_t m = 0; m < spouses.size(); ++m)
+        links[m].reserve(joins[m]);
+    joins = {};
+    for_each_join([&](int earlier, int later, unsigned at) { links[earlier].push_back({later, 1u << at}); });
+    for (std::vector<link>& of : links) {
+        std::sort(of.begin(), of.end(), [](const link& x, const link& y) { return x.marriage < y.marriage; });
+        std::size_t merged = 0;
+        for (const link& l : of) {
+            if (merged > 0 && of[merged - 1].marriage == l.marriage)
+                of[merged - 1].joined |= l.joined;
+            else
+                of[merged++] = l;
+        }
+        of.resize(merged);
+        of.shrink_to_fit();
     }
     return links;
 }
