@@ -53,7 +53,8 @@ char* put_pieces(char* to, const pieces<N>& text)
     return to;
 }
 
-// A text put together piece by piece; its storage serves the next text after clear().
+// A text put together piece by piece; its storage serves the next text after clear(). The pieces
+// appended must not lie in the buffer itself, which may move as it grows.
 class text_buffer {
 public:
     void clear() { size_ = 0; }
