@@ -7,6 +7,7 @@
 #include "ring_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 long long num_per = 0;
@@ -136,40 +137,86 @@ std::vector<std::vector<link>> marriage_links(const JUNCTION* junction, const st
     return links;
 }
 
-bool joined(unsigned mask, int a, int b)
+// Calls visit(m) for each marriage m in both ascending lists, in ascending order. Each marriage of
+// the shorter list is sought in what remains of the longer, in steps that double from the place of
+// the last one found, so the cost follows the shorter list, and lists of like length are walked
+// about as in a merge.
+template <typename Visit>
+void for_each_common(const int* a_first, const int* a_last, const int* b_first, const int* b_last, Visit visit)
+{
+    if (a_last - a_first > b_last - b_first) {
+        std::swap(a_first, b_first);
+        std::swap(a_last, b_last);
+    }
+    for (; a_first != a_last && b_first != b_last; ++a_first) {
+        const int marriage = *a_first;
+        std::ptrdiff_t step = 1;
+        while (step < b_last - b_first && b_first[step] < marriage) {
+            b_first += step;
+            step *= 2;
+        }
+        b_first = std::lower_bound(b_first, step < b_last - b_first ? b_first + step : b_last, marriage);
+        if (b_first != b_last && *b_first == marriage)
+            visit(marriage);
+    }
+}
+
+// For each marriage and join 2a + b, the later marriages linked to it with that join, ascending.
+class link_joins {
+public:
+    explicit link_joins(const std::vector<std::vector<link>>& links) : first_(4 * links.size() + 1, 0)
+    {
+        for (std::size_t m = 0; m < links.size(); ++m)
+            for (const link& l : links[m])
+                for (unsigned join = 0; join < 4; ++join)
+                    first_[4 * m + join + 1] += l.joined >> join & 1u;
+        for (std::size_t at = 1; at < first_.size(); ++at)
+            first_[at] += first_[at - 1];
+        marriages_.resize(first_.back());
+        std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
+        for (std::size_t m = 0; m < links.size(); ++m)
+            for (const link& l : links[m])
+                for (unsigned join = 0; join < 4; ++join)
+                    if ((l.joined >> join & 1u) != 0)
+                        marriages_[next[4 * m + join]++] = l.marriage;
+        any_.resize(links.size());
+        for (std::size_t m = 0; m < links.size(); ++m)
+            for (unsigned join = 0; join < 4; ++join)
+                any_[m] |=
+                    static_cast<unsigned char>((first_[4 * m + join + 1] > first_[4 * m + join] ? 1u : 0u) << join);
+    }
+    // Whether the list of the marriage and join is not empty; told without reading the list.
+    bool any(int marriage, unsigned join) const { return (any_[static_cast<std::size_t>(marriage)] >> join & 1u) != 0; }
+    const int* begin(int marriage, unsigned join) const { return marriages_.data() + first_[4 * marriage + join]; }
+    const int* end(int marriage, unsigned join) const { return marriages_.data() + first_[4 * marriage + join + 1]; }
+
+private:
+    std::vector<std::size_t> first_;  // of the list of marriage m and join j, at 4m + j
+    std::vector<int> marriages_;
+    std::vector<unsigned char> any_;  // per marriage, bit j: its list of join j is not empty
+};
+
+bool joined(unsigned mask, unsigned a, unsigned b)
 {
     return (mask >> (2 * a + b) & 1u) != 0;
 }
 
-// The same joins seen from the second marriage.
-unsigned transposed(unsigned mask)
-{
-    return (mask & 0b1001u) | (mask & 0b0010u) << 1 | (mask & 0b0100u) >> 1;
-}
+// The joins, as 2a + b, that orientation o (4 * order + 2 * first_from_wife + second_from_wife) of
+// the closing marriage i and the middle marriages j and l needs: spouse a of the first marriage
+// named with spouse b of the second, for i with j, i with l, and j with l.
+struct joins_of_third {
+    unsigned closing_j;
+    unsigned closing_l;
+    unsigned j_l;
+};
 
-// The orientations of a triple of marriages whose three junction lists are not empty, one bit each
-// in the order of the search (4 * order + 2 * first_from_wife + second_from_wife), from the joins
-// of the closing marriage with the marriage j and with the marriage l, and of j with l.
-unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
+joins_of_third joins_for(unsigned o)
 {
-    static const std::vector<unsigned char> table = [] {
-        std::vector<unsigned char> open(1 << 12, 0);
-        for (unsigned key = 0; key < open.size(); ++key) {
-            const unsigned cj = key & 15u, cl = key >> 4 & 15u, jl = key >> 8;
-            // For each order of the middle marriages: the joins closing-first, first-second, closing-second.
-            const unsigned orders[2][3] = {{cj, jl, cl}, {cl, transposed(jl), cj}};
-            for (int order = 0; order < 2; ++order)
-                for (int first_from_wife = 0; first_from_wife < 2; ++first_from_wife)
-                    for (int second_from_wife = 0; second_from_wife < 2; ++second_from_wife)
-                        if (joined(orders[order][0], 0, first_from_wife)
-                            && joined(orders[order][1], 1 - first_from_wife, second_from_wife)
-                            && joined(orders[order][2], 1, 1 - second_from_wife))
-                            open[key] |=
-                                static_cast<unsigned char>(1u << (4 * order + 2 * first_from_wife + second_from_wife));
-        }
-        return open;
-    }();
-    return table[closing_j | closing_l << 4 | j_l << 8];
+    const unsigned order = o >> 2, first_from_wife = o >> 1 & 1u, second_from_wife = o & 1u;
+    // The walk: the closing husband, the first middle marriage entered, left, the second, the closing wife.
+    if (order == 0)
+        return {first_from_wife, 2 + 1 - second_from_wife, 2 * (1 - first_from_wife) + second_from_wife};
+    return {2 + 1 - second_from_wife, first_from_wife, 2 * second_from_wife + 1 - first_from_wife};
 }
 
 // Places c1 as the first chain of a ring of n chains with these ends; whether it holds no end of
@@ -414,55 +461,73 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
     kept_chains kept;
     chain_store& store = *search_chains;
     // Per link k of the closing marriage i and spouse a of i with spouse b of the other, at 4k + 2a + b:
-    // the cell of their junction list, and its chains once sought while the store keeps them.
+    // the chains of their junction list once sought for this closing marriage while the store keeps them.
     struct closing_chains {
-        std::ptrdiff_t cell;
         chain_list chains;
-        std::size_t sought;  // 1 + the store's releases when sought, 0 before
+        std::size_t closing = 0;   // 1 + the closing marriage when sought, 0 before
+        std::size_t releases = 0;  // the store's releases when sought
     };
     std::vector<closing_chains> closing_lists;
+    std::size_t closing_now = 0;
     auto closing_list = [&](std::size_t at, int a, int b) {
         closing_chains& c = closing_lists[at];
-        if (c.sought != store.releases() + 1) {
-            c.chains = store.chains(graph, junction, a, b, c.cell);
-            c.sought = store.releases() + 1;
+        if (c.closing != closing_now || c.releases != store.releases()) {
+            c.chains = store.chains(graph, junction, a, b);
+            c.closing = closing_now;
+            c.releases = store.releases();
         }
         return c.chains;
     };
-    // Per marriage, 1 + the place of its link in the closing marriage's list when linked to it, else 0.
-    std::vector<std::size_t> linked_to_closing(spouses.size(), 0);
     // The marriages after j linked to both i and j with open orientations: the place of i's link to
-    // each, j's link to each, and the orientations.
+    // each, and the orientations.
     struct third {
         std::size_t of_closing;
-        const link* of_j;
         unsigned open;
     };
     std::vector<third> thirds;
+    const link_joins joins(links);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
         const std::vector<link>& of_closing = links[i];
-        closing_lists.assign(4 * of_closing.size(), {-1, {}, 0});
-        for (std::size_t k = 0; k < of_closing.size(); ++k) {
-            const couple& other = spouses[of_closing[k].marriage];
-            for (int a = 0; a < 2; ++a)
-                for (int b = 0; b < 2; ++b)
-                    if (joined(of_closing[k].joined, a, b))
-                        closing_lists[4 * k + 2 * a + b].cell = junction->stored_cell(
-                            a == 0 ? closing.husband : closing.wife, b == 0 ? other.husband : other.wife);
-            linked_to_closing[of_closing[k].marriage] = k + 1;
-        }
+        if (closing_lists.size() < 4 * of_closing.size())
+            closing_lists.resize(4 * of_closing.size());
+        closing_now = static_cast<std::size_t>(i) + 1;
+        // Per join, the first marriage of the closing marriage's list after j.
+        const int* after_j[4];
+        for (unsigned join = 0; join < 4; ++join)
+            after_j[join] = joins.begin(i, join);
         for (std::size_t k_j = 0; k_j < of_closing.size(); ++k_j) {
             const link& ij = of_closing[k_j];
             thirds.clear();
-            for (const link& jl : links[ij.marriage]) {
-                const std::size_t il = linked_to_closing[jl.marriage];
-                if (il == 0)
+            // Each orientation asks for one join of i with l and one of j with l: the marriages l
+            // that have both are those in the two lists of these joins.
+            for (unsigned o = 0; o < 8; ++o) {
+                const joins_of_third needed = joins_for(o);
+                if (!joined(ij.joined, needed.closing_j / 2, needed.closing_j % 2))
                     continue;
-                const unsigned open = open_orientations(ij.joined, of_closing[il - 1].joined, jl.joined);
-                if (open != 0)
-                    thirds.push_back({il - 1, &jl, open});
+                if (!joins.any(ij.marriage, needed.j_l))
+                    continue;
+                // The closing marriage's links after j are to marriages after j, as all of j's are.
+                const int*& of_i_l = after_j[needed.closing_l];
+                while (of_i_l != joins.end(i, needed.closing_l) && *of_i_l <= ij.marriage)
+                    ++of_i_l;
+                for_each_common(of_i_l, joins.end(i, needed.closing_l), joins.begin(ij.marriage, needed.j_l),
+                                joins.end(ij.marriage, needed.j_l), [&](int l) {
+                                    const auto at = std::partition_point(of_closing.begin(), of_closing.end(),
+                                                                         [l](const link& x) { return x.marriage < l; });
+                                    thirds.push_back({static_cast<std::size_t>(at - of_closing.begin()), 1u << o});
+                                });
             }
+            std::sort(thirds.begin(), thirds.end(),
+                      [](const third& x, const third& y) { return x.of_closing < y.of_closing; });
+            std::size_t merged = 0;
+            for (const third& l : thirds) {
+                if (merged > 0 && thirds[merged - 1].of_closing == l.of_closing)
+                    thirds[merged - 1].open |= l.open;
+                else
+                    thirds[merged++] = l;
+            }
+            thirds.resize(merged);
             for (const third& l : thirds) {
                 const unsigned open = l.open;
                 for (int order = 0; order < 2; ++order) {
@@ -487,7 +552,5 @@ void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<weddin
                 }
             }
         }
-        for (const link& il : of_closing)
-            linked_to_closing[il.marriage] = 0;
     }
 }
