@@ -140,13 +140,13 @@ private:
     std::uint64_t at_level_[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};  // no vertex bears ~0
 };
 
-// Calls visit for every chain of (a, b), with one junction's path sets built at a time: the chains
-// of a junction are visited before the next junction's paths are sought.
+// Calls visit for every chain of (a, b) through the junctions of the list, with one junction's path
+// sets built at a time: the chains of a junction are visited before the next junction's paths are sought.
 template <typename Visit>
-void for_each_chain_by_junction(const GRAPH* graph, const JUNCTION* junction, int a, int b, Visit visit)
+void for_each_chain_by_junction(const GRAPH* graph, junction_list junctions, int a, int b, Visit visit)
 {
     chain_builder builder;
-    for (int s : junction->junctions(a, b)) {
+    for (int s : junctions) {
         builder.clear();
         builder.add(graph, s, a, b);
         for (const chain& c : builder.chains())

@@ -17,12 +17,11 @@ namespace {
 struct ring_kind {
     const char* name;    // "A1C1"
     const char* prefix;  // "a1c1"
-    void (*search)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
 };
 
-const ring_kind a1c1 = {"A1C1", "a1c1", A1C1};
-const ring_kind a2c2 = {"A2C2", "a2c2", A2C2};
-const ring_kind a3c3 = {"A3C3", "a3c3", A3C3};
+const ring_kind a1c1 = {"A1C1", "a1c1"};
+const ring_kind a2c2 = {"A2C2", "a2c2"};
+const ring_kind a3c3 = {"A3C3", "a3c3"};
 
 struct ring_file {
     ring_stream* stream;
@@ -34,8 +33,9 @@ const ring_file ring_files[] = {{&arq_out_1, "vis", "arq_out_1 != NULL"},
                                 {&arq_out_2, "rel", "arq_out_2 != NULL"},
                                 {&arq_out_3, "per", "arq_out_3 != NULL"}};
 
-void write_ring_files(const ring_kind& kind, const std::string& society, const GRAPH* graph, const JUNCTION* junction,
-                      const std::vector<wedding>& weddings)
+// Writes the ring files of a kind with `search`, which writes their contents.
+template <typename Search>
+void write_ring_files(const ring_kind& kind, const std::string& society, Search search)
 {
     std::printf("Creating %s files.\n", kind.name);
     for (const ring_file& file : ring_files) {
@@ -43,7 +43,7 @@ void write_ring_files(const ring_kind& kind, const std::string& society, const G
         if (!file.stream->open(name))
             fail_check(file.condition, name + ": " + std::strerror(errno));
     }
-    kind.search(graph, junction, weddings);
+    search();
     close_ring_output();
     std::printf("%s files created.\n\n", kind.name);
 }
@@ -57,16 +57,15 @@ int run(const std::string& society, const std::string& marriages)
     check_descent(&graph);
     // After the cycle check, which comes first, and before any ring file is opened.
     std::vector<couple> couples = couples_of(&graph, weddings, marriages);
+    write_ring_files(a1c1, society, [&] { A1C1(&graph, weddings); });
+    // The lists of two spouses of different marriages are computed only once A1C1 is written:
+    // a run that stops on the path limit in A1C1 never needs them.
     JUNCTION junction;
-    marriage_junctions(&junction, &graph, couples);
-    write_ring_files(a1c1, society, &graph, &junction, weddings);
+    spouse_junctions(&junction, &graph, couples);
     {
-        // The lists of two spouses of different marriages are computed only once A1C1 is written:
-        // a run that stops on the path limit in A1C1 never needs them.
-        spouse_junctions(&junction, &graph, couples);
         kept_chains kept;  // path sets built in A2C2 serve A3C3 again
-        write_ring_files(a2c2, society, &graph, &junction, weddings);
-        write_ring_files(a3c3, society, &graph, &junction, weddings);
+        write_ring_files(a2c2, society, [&] { A2C2(&graph, &junction, weddings); });
+        write_ring_files(a3c3, society, [&] { A3C3(&graph, &junction, weddings); });
     }
 
     junction.dealloc_junctions();

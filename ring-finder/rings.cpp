@@ -4,6 +4,7 @@
 #include "check.h"
 #include "field_scanner.h"
 #include "number_writer.h"
+#include "pair_junctions.h"
 #include "ring_frame.h"
 
 #include <algorithm>
@@ -343,16 +344,6 @@ std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& w
     return couples;
 }
 
-void marriage_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples)
-{
-    std::vector<std::pair<int, int>> pairs;
-    pairs.reserve(couples.size());
-    for (const couple& c : couples)
-        pairs.push_back({c.husband, c.wife});
-    junction->dealloc_junctions();
-    junction->junctions_of_pairs(graph, pairs);
-}
-
 void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples)
 {
     std::vector<int> spouses;
@@ -381,14 +372,22 @@ void number_ring(int width)
     arq_out_2.append(number);
 }
 
-void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings)
+void A1C1(const GRAPH* graph, const std::vector<wedding>& weddings)
 {
     begin_ring_kind("A1C1", {&arq_out_1, &arq_out_2, &arq_out_3});
+    // The junctions of each marriage are sought when the search reaches it, so that a stop on the
+    // path limit seeks none for the marriages after it.
+    pair_junctions junctions_of(graph);
+    std::vector<int> junctions;
     for (const wedding& w : weddings) {
         // The vertices found for the spouses' numbers carry those numbers.
         const int ends[] = {graph->find_individual(w.husband), graph->find_individual(w.wife)};
+        junctions.clear();
+        if (ends[0] != ends[1])
+            junctions_of.find(ends[0], ends[1], junctions);
         frame.start(ends, 1);
-        for_each_chain_by_junction(graph, junction, ends[0], ends[1], [&](const chain& c1) { write_ring(graph, c1); });
+        for_each_chain_by_junction(graph, {junctions.data(), junctions.data() + junctions.size()}, ends[0], ends[1],
+                                   [&](const chain& c1) { write_ring(graph, c1); });
     }
 }
 

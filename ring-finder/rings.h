@@ -34,9 +34,8 @@ struct couple {
 std::vector<couple> couples_of(const GRAPH* graph, const std::vector<wedding>& weddings,
                                const std::string& source = "weddings");
 
-// The junction lists that the searches read: those of the two spouses of each marriage (A1C1),
-// and those of every two individuals who are spouses in any marriages (A2C2 and A3C3).
-void marriage_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
+// The junction lists that A2C2 and A3C3 read: those of every two individuals who are spouses in
+// any marriages. A1C1 seeks those of each marriage's spouses as it reaches the marriage.
 void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
 
 // Starts writing a ring kind: its header word on each of the given ring files, the ring counter at 0.
@@ -60,7 +59,7 @@ private:
     bool in_charge_;
 };
 
-void A1C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
+void A1C1(const GRAPH* graph, const std::vector<wedding>& weddings);
 void A2C2(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
 void A3C3(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);
 

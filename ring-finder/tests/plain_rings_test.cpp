@@ -2,6 +2,7 @@
 // junctions of every pair of individuals straight from their definition, every marriage, pair and
 // triple of marriages in every orientation, descent paths walked without pruning, each ring written
 // with printf.
+#include "pair_junctions.h"
 #include "rings.h"
 #include "test_graphs.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -378,7 +380,6 @@ std::vector<wedding> shared_spouse_weddings(std::mt19937& random, const std::vec
 void expect_plain_rings(const std::string& text, const std::vector<wedding>& weddings, std::size_t kept_bytes,
                         long long rings[3])
 {
-    using search = void (*)(const GRAPH*, const JUNCTION*, const std::vector<wedding>&);
     GRAPH g = society(text);
     const plain_junctions oracle(g);
     const std::vector<couple> couples = couples_of(&g, weddings);
@@ -389,36 +390,40 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
             spouses.push_back(spouse);
     const struct {
         const char* word;
-        search run;
+        std::function<void()> run;
         void (plain_search::*plain)(const std::vector<wedding>&);
-        void (*junctions)(JUNCTION*, const GRAPH*, const std::vector<couple>&);
-    } kinds[] = {{"A1C1", A1C1, &plain_search::A1C1, marriage_junctions},
-                 {"A2C2", A2C2, &plain_search::A2C2, spouse_junctions},
-                 {"A3C3", A3C3, &plain_search::A3C3, nullptr}};
+    } kinds[] = {{"A1C1", [&] { A1C1(&g, weddings); }, &plain_search::A1C1},
+                 {"A2C2", [&] { A2C2(&g, &j, weddings); }, &plain_search::A2C2},
+                 {"A3C3", [&] { A3C3(&g, &j, weddings); }, &plain_search::A3C3}};
     std::optional<kept_chains> kept;
     for (int k = 0; k < 3; ++k) {
-        if (kinds[k].junctions != nullptr) {
-            kinds[k].junctions(&j, &g, couples);
+        if (k == 0) {
+            // A1C1 seeks the junctions of each marriage's spouses on its own.
+            pair_junctions finder(&g);
+            std::vector<int> found;
+            for (const couple& c : couples) {
+                found.clear();
+                if (c.husband != c.wife)
+                    finder.find(c.husband, c.wife, found);
+                ASSERT_EQ(found, oracle.junctions(c.husband, c.wife)) << c.husband << " " << c.wife << "\n" << text;
+            }
+        } else if (k == 1) {
+            spouse_junctions(&j, &g, couples);
             kept.emplace(kept_bytes);
-        }
-        for (int a : spouses)
-            for (int b : spouses) {
-                const bool read = k > 0 || std::any_of(couples.begin(), couples.end(), [&](const couple& c) {
-                                      return (c.husband == a && c.wife == b) || (c.husband == b && c.wife == a);
-                                  });
-                if (read) {
+            for (int a : spouses)
+                for (int b : spouses) {
                     junction_list l = j.junctions(a, b);
                     ASSERT_EQ(std::vector<int>(l.begin(), l.end()), oracle.junctions(a, b)) << a << " " << b << "\n"
                                                                                             << text;
                 }
-            }
+        }
         plain_search expected(g, oracle);
         (expected.*kinds[k].plain)(weddings);
         if (expected.past_limit)
             return;  // the run would stop here
         rings[k] += expected.rings;
         ring_files_capture files;
-        kinds[k].run(&g, &j, weddings);
+        kinds[k].run();
         const std::string header = std::string(kinds[k].word) + "\n";
         ASSERT_EQ(files.vis(), header + expected.vis) << text;
         ASSERT_EQ(files.rel(), header + expected.rel) << text;
