@@ -1,6 +1,6 @@
 #include "arborescence.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 #include <unistd.h>
 #include <cstdio>

@@ -143,9 +143,9 @@ private:
 // Calls visit for every chain of (a, b) through the junctions of the list, with one junction's path
 // sets built at a time: the chains of a junction are visited before the next junction's paths are sought.
 template <typename Visit>
-void for_each_chain_by_junction(const GRAPH* graph, junction_list junctions, int a, int b, Visit visit)
+void for_each_chain_by_junction(chain_builder& builder, const GRAPH* graph, junction_list junctions, int a, int b,
+                                Visit visit)
 {
-    chain_builder builder;
     for (int s : junctions) {
         builder.clear();
         builder.add(graph, s, a, b);

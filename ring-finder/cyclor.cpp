@@ -1,8 +1,8 @@
 // cyclor: finds the matrimonial rings of a society and writes the ring files of the kinds
 // A1C1, A2C2 and A3C3.
-#include "check.h"
 #include "graph.h"
 #include "junction.h"
+#include "program_stops.h"
 #include "rings.h"
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,18 +58,20 @@ int run(const std::string& society, const std::string& marriages)
     check_descent(&graph);
     // After the cycle check, which comes first, and before any ring file is opened.
     std::vector<couple> couples = couples_of(&graph, weddings, marriages);
-    write_ring_files(a1c1, society, [&] { A1C1(&graph, weddings); });
-    // The lists of two spouses of different marriages are computed only once A1C1 is written:
-    // a run that stops on the path limit in A1C1 never needs them.
-    JUNCTION junction;
-    spouse_junctions(&junction, &graph, couples);
     {
-        kept_chains kept;  // path sets built in A2C2 serve A3C3 again
-        write_ring_files(a2c2, society, [&] { A2C2(&graph, &junction, weddings); });
-        write_ring_files(a3c3, society, [&] { A3C3(&graph, &junction, weddings); });
+        ring_search search(&graph);
+        write_ring_files(a1c1, society, [&] { A1C1(search, weddings); });
+        // The lists of two spouses of different marriages are computed only once A1C1 is written:
+        // a run that stops on the path limit in A1C1 never needs them.
+        JUNCTION junction;
+        spouse_junctions(&junction, &graph, couples);
+        // A3C3 runs on the links between marriages that A2C2 found, and on the chains it built.
+        link_lists links;
+        write_ring_files(a2c2, society, [&] { links = A2C2(search, &junction, weddings); });
+        write_ring_files(a3c3, society, [&] { A3C3(search, &junction, weddings, std::move(links)); });
+        junction.dealloc_junctions();
     }
 
-    junction.dealloc_junctions();
     graph.dealloc_graph();
     std::printf(
         "Use the akck-vis-%s files in the vistaloom program to visualize the matrimonial circuits "

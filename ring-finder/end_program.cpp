@@ -1,4 +1,4 @@
-#include "check.h"
+#include "program_stops.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "field_scanner.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "paths.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 #include <algorithm>
 

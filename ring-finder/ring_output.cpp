@@ -1,6 +1,6 @@
 #include "ring_output.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "society_records.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 std::vector<society_record> read_records(field_scanner& in, int n, record_reader read, const char* condition,
                                          const std::string& name)

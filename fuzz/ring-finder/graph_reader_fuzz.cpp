@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include "check.h"
 #include "expect.h"
 #include "field_scanner.h"
 #include "graph.h"
 #include "input_file.h"
 #include "program_stop.h"
+#include "program_stops.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "check.h"
 #include "expect.h"
 #include "input_file.h"
 #include "program_stop.h"
-#include "rings.h"
+#include "program_stops.h"
+#include "weddings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

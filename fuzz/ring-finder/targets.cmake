@@ -1,10 +1,10 @@
 # The ring finder's readers, on every source of the program but its main
 # one; end_program is replaced by a version that hands the stop back.
 set(RING_FINDER_DIR ${SUITE_DIR}/ring-finder)
-file(GLOB ring_finder_sources CONFIGURE_DEPENDS ${RING_FINDER_DIR}/*.cpp)
+file(GLOB ring_finder_sources CONFIGURE_DEPENDS ${RING_FINDER_DIR}/*.cpp ${RING_FINDER_DIR}/further/*.cpp)
 list(REMOVE_ITEM ring_finder_sources ${RING_FINDER_DIR}/cyclor.cpp ${RING_FINDER_DIR}/end_program.cpp)
 add_library(fuzz_ring_finder STATIC ${ring_finder_sources} ring-finder/end_program_throws.cpp)
-target_include_directories(fuzz_ring_finder PUBLIC ${RING_FINDER_DIR})
+target_include_directories(fuzz_ring_finder PUBLIC ${RING_FINDER_DIR} ${RING_FINDER_DIR}/further)
 target_link_libraries(fuzz_ring_finder PUBLIC fuzz_harness)
 
 # name, file format (dictionary), most parents of one vertex, most vertices

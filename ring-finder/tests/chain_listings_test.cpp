@@ -1,5 +1,5 @@
 #include "chain_listings.h"
-#include "check.h"
+#include "program_stops.h"
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "further_rings.h"
-#include "check.h"
+#include "program_stops.h"
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

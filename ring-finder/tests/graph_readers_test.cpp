@@ -1,5 +1,5 @@
-#include "check.h"
 #include "graph.h"
+#include "program_stops.h"
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "check.h"
 #include "junction.h"
+#include "program_stops.h"
 #include "rings.h"
 #include "test_graphs.h"
 

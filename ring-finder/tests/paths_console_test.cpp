@@ -1,6 +1,6 @@
 #include "chain_filters.h"
-#include "check.h"
 #include "paths.h"
+#include "program_stops.h"
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

@@ -388,14 +388,15 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
     for (const couple& c : couples)
         for (int spouse : {c.husband, c.wife})
             spouses.push_back(spouse);
+    ring_search search(&g, kept_bytes);
+    link_lists links;
     const struct {
         const char* word;
         std::function<void()> run;
         void (plain_search::*plain)(const std::vector<wedding>&);
-    } kinds[] = {{"A1C1", [&] { A1C1(&g, weddings); }, &plain_search::A1C1},
-                 {"A2C2", [&] { A2C2(&g, &j, weddings); }, &plain_search::A2C2},
-                 {"A3C3", [&] { A3C3(&g, &j, weddings); }, &plain_search::A3C3}};
-    std::optional<kept_chains> kept;
+    } kinds[] = {{"A1C1", [&] { A1C1(search, weddings); }, &plain_search::A1C1},
+                 {"A2C2", [&] { links = A2C2(search, &j, weddings); }, &plain_search::A2C2},
+                 {"A3C3", [&] { A3C3(search, &j, weddings, std::move(links)); }, &plain_search::A3C3}};
     for (int k = 0; k < 3; ++k) {
         if (k == 0) {
             // A1C1 seeks the junctions of each marriage's spouses on its own.
@@ -409,7 +410,6 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
             }
         } else if (k == 1) {
             spouse_junctions(&j, &g, couples);
-            kept.emplace(kept_bytes);
             for (int a : spouses)
                 for (int b : spouses) {
                     junction_list l = j.junctions(a, b);
@@ -432,17 +432,18 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
 }
 
 // A2C2 or A3C3 as the plain loops over every pair or triple of marriages, each orientation handed
-// to variation() on its own.
+// to variation() on its own, with no chains kept from one to the next.
 void by_orientations(const GRAPH& g, const JUNCTION& j, const std::vector<wedding>& weddings, bool triples)
 {
     const std::vector<couple> c = couples_of(&g, weddings);
     const int k = static_cast<int>(c.size());
-    begin_ring_kind(triples ? "A3C3" : "A2C2", {&arq_out_1, &arq_out_2, &arq_out_3});
+    ring_search search(&g, 0);
+    search.begin_kind(triples ? "A3C3" : "A2C2");
     for (int i = 0; i < k; ++i)
         for (int m = i + 1; m < k; ++m) {
             if (!triples) {
-                variation(&g, &j, c[i].husband, c[m].husband, c[m].wife, c[i].wife);
-                variation(&g, &j, c[i].husband, c[m].wife, c[m].husband, c[i].wife);
+                variation(search, &j, c[i].husband, c[m].husband, c[m].wife, c[i].wife);
+                variation(search, &j, c[i].husband, c[m].wife, c[m].husband, c[i].wife);
                 continue;
             }
             for (int l = m + 1; l < k; ++l)
@@ -455,7 +456,7 @@ void by_orientations(const GRAPH& g, const JUNCTION& j, const std::vector<weddin
                             const int leave1 = first_from_wife ? m1.husband : m1.wife;
                             const int enter2 = second_from_wife ? m2.wife : m2.husband;
                             const int leave2 = second_from_wife ? m2.husband : m2.wife;
-                            variation(&g, &j, c[i].husband, enter1, leave1, enter2, leave2, c[i].wife);
+                            variation(search, &j, c[i].husband, enter1, leave1, enter2, leave2, c[i].wife);
                         }
         }
 }
@@ -475,11 +476,16 @@ TEST(PlainRings, OrientationsRunOnTheirOwnWriteWhatTheSearchesWrite)
             continue;  // the path limit would end the test
         JUNCTION j;
         spouse_junctions(&j, &g, couples_of(&g, weddings));
+        ring_search search(&g);
+        link_lists links;
         for (bool triples : {false, true}) {
             std::string vis, rel, per;
             {
                 ring_files_capture searched;
-                (triples ? A3C3 : A2C2)(&g, &j, weddings);
+                if (triples)
+                    A3C3(search, &j, weddings, std::move(links));
+                else
+                    links = A2C2(search, &j, weddings);
                 vis = searched.vis(), rel = searched.rel(), per = searched.per();
             }
             ring_files_capture plain_loops;

@@ -1,4 +1,4 @@
-#include "check.h"
+#include "program_stops.h"
 #include "rings.h"
 #include "test_graphs.h"
 
@@ -30,7 +30,8 @@ TEST(RingOutputDeathTest, TheFirstFailedFlushStopsTheSearchAndRemovesTheKindsFil
             for (auto [stream, name] : {std::pair{&arq_out_1, vis}, {&arq_out_2, rel}, {&arq_out_3, per}})
                 if (!stream->open(name))
                     std::exit(2);
-            begin_ring_kind("A1C1", {&arq_out_1, &arq_out_2, &arq_out_3});
+            GRAPH g;
+            ring_search(&g).begin_kind("A1C1");
             arq_out_2.append(std::string(1 << 21, 'F'));  // more than a buffer holds: written at once
             std::exit(0);
         },

@@ -29,7 +29,8 @@ void variation(const GRAPH* graph, const JUNCTION* junction, int a, int b, int c
     const bool after_chain = gender == "female";
     ring_stream& rel = arq_out_2;
     ring_stream& per = arq_out_3;
-    for_each_chain_by_junction(graph, junction->junctions(a, b), a, b, [&](const chain& joining) {
+    chain_builder builder;
+    for_each_chain_by_junction(builder, graph, junction->junctions(a, b), a, b, [&](const chain& joining) {
         number_ring(3);
         if (after_chain) {
             per.append(joining.members_text());

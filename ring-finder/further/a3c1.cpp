@@ -28,7 +28,8 @@ void path(const GRAPH* graph, const JUNCTION* junction, int A, int B, int C, int
     check_vertex_arguments({A, B, C, D}, graph->num_vertices, "path");
     ring_stream& rel = arq_out_2;
     ring_stream& per = arq_out_3;
-    for_each_chain_by_junction(graph, junction->junctions(C, D), C, D, [&](const chain& joining) {
+    chain_builder builder;
+    for_each_chain_by_junction(builder, graph, junction->junctions(C, D), C, D, [&](const chain& joining) {
         number_ring(3);
         per.append(graph->member_text(A));
         per.append(graph->member_text(B));

@@ -1,5 +1,5 @@
-#ifndef CYCLOR_CHECK_H
-#define CYCLOR_CHECK_H
+#ifndef CYCLOR_PROGRAM_STOPS_H
+#define CYCLOR_PROGRAM_STOPS_H
 
 #include <string>
 

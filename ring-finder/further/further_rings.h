@@ -3,7 +3,10 @@
 
 #include "graph.h"
 #include "junction.h"
-#include "rings.h"
+#include "ring_output.h"
+#include "weddings.h"
+
+#include <initializer_list>
 
 #include <string>
 #include <vector>
@@ -12,6 +15,12 @@
 // numbered line per ring into the ring rel file (kin-type letters) and the ring per file (the
 // walk's individual numbers) of the ring output context; the vis file is not touched. A spouse
 // that names no individual stops the program before anything is written.
+
+// Starts writing a ring kind: its header word on each of the given ring files, the ring counter
+// (num_per) at 0.
+void begin_ring_kind(const char* word, std::initializer_list<ring_stream*> files);
+// Counts a new ring and writes its number, right-aligned in `width`, and ": " to the per and rel files.
+void number_ring(int width);
 
 // Two marriages that share a spouse, closed by one chain.
 void A2C1(const GRAPH* graph, const JUNCTION* junction, const std::vector<wedding>& weddings);

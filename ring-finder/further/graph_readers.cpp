@@ -1,6 +1,6 @@
 #include "graph.h"
 
-#include "check.h"
+#include "program_stops.h"
 #include "society_records.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #ifndef CYCLOR_SHARED_SPOUSES_H
 #define CYCLOR_SHARED_SPOUSES_H
 
-#include "rings.h"
+#include "weddings.h"
 
 #include <initializer_list>
 #include <vector>

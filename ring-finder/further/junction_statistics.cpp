@@ -1,8 +1,8 @@
 #include "junction.h"
 
 #include "argument_checks.h"
-#include "check.h"
-#include "rings.h"
+#include "program_stops.h"
+#include "weddings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "argument_checks.h"
 
-#include "check.h"
+#include "program_stops.h"
 
 #include <string>
 

@@ -1,0 +1,81 @@
+#ifndef CYCLOR_MARRIAGE_LINKS_H
+#define CYCLOR_MARRIAGE_LINKS_H
+
+#include "graph.h"
+#include "junction.h"
+#include "orientation.h"
+#include "weddings.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+//! The junction lists that A2C2 and A3C3 read: those of every two individuals who are spouses in
+//! any marriages. A1C1 seeks those of each marriage's spouses as it reaches the marriage.
+void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples);
+
+//! A later marriage linked to the marriage whose list holds it: a spouse of each has junctions with
+//! a spouse of the other.
+struct link {
+    int marriage;
+    unsigned joined;  //!< the joins of the list's marriage with this one, one bit each (join::bit)
+};
+
+//! For each marriage, the later marriages linked to it, ascending. A pair or triple of marriages
+//! without such links closes no ring.
+using link_lists = std::vector<std::vector<link>>;
+link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& spouses);
+
+//! Two marriages with four different spouses. Others close no ring together: one chain would join
+//! a spouse with himself, which has no junction, or two chains would share that spouse.
+bool apart(const couple& a, const couple& b);
+
+//! The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
+struct crossing {
+    int enter;
+    int leave;
+};
+crossing crossed(const couple& spouses, bool from_wife);
+
+//! For each marriage and join, the later marriages linked to it with that join, ascending.
+class link_joins {
+public:
+    explicit link_joins(const link_lists& links);
+
+    //! Whether the list of the marriage and join is not empty, told without reading the list.
+    bool any(int marriage, join j) const { return j.in(any_[static_cast<std::size_t>(marriage)]); }
+    const int* begin(int marriage, join j) const { return marriages_.data() + first_[place_of(marriage, j)]; }
+    const int* end(int marriage, join j) const { return marriages_.data() + first_[place_of(marriage, j) + 1]; }
+
+private:
+    std::vector<std::size_t> first_;  //!< where each list starts, at place_of(marriage, join)
+    std::vector<int> marriages_;
+    std::vector<unsigned char> any_;  //!< per marriage, the joins whose lists are not empty
+};
+
+//! Calls visit(m) for each marriage m in both ascending lists, in ascending order. Each marriage of
+//! the shorter list is sought in what remains of the longer, in steps that double from the place of
+//! the last one found: the cost follows the shorter list, and lists of like length are walked about
+//! as in a merge.
+template <typename Visit>
+void for_each_common(const int* a_first, const int* a_last, const int* b_first, const int* b_last, Visit visit)
+{
+    if (a_last - a_first > b_last - b_first) {
+        std::swap(a_first, b_first);
+        std::swap(a_last, b_last);
+    }
+    for (; a_first != a_last && b_first != b_last; ++a_first) {
+        const int marriage = *a_first;
+        std::ptrdiff_t step = 1;
+        while (step < b_last - b_first && b_first[step] < marriage) {
+            b_first += step;
+            step *= 2;
+        }
+        b_first = std::lower_bound(b_first, step < b_last - b_first ? b_first + step : b_last, marriage);
+        if (b_first != b_last && *b_first == marriage)
+            visit(marriage);
+    }
+}
+
+#endif
