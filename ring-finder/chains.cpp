@@ -5,28 +5,6 @@
 
 namespace {
 
-// The members of one path, stamped so that nothing needs clearing before the next path.
-std::vector<std::uint64_t> path_mark;
-std::uint64_t marked_path = 0;
-
-void mark_path(const GRAPH* graph, const path_texts::path& path)
-{
-    if (path_mark.size() != static_cast<std::size_t>(graph->num_vertices))
-        path_mark.assign(static_cast<std::size_t>(graph->num_vertices), 0);
-    ++marked_path;
-    for (std::uint32_t k = 0; k < path.size; ++k)
-        path_mark[path.vertices[k]] = marked_path;
-}
-
-// Whether `path` meets the marked path anywhere but at its start, the junction.
-bool meets_marked(const path_texts::path& path)
-{
-    for (std::uint32_t k = 1; k < path.size; ++k)
-        if (path_mark[path.vertices[k]] == marked_path)
-            return true;
-    return false;
-}
-
 // Gives each chain the address of its members and of its text, which follow one another in the
 // order of the chains from `members` and from `text`.
 void locate(chain* first, chain* last, const int* members, const char* text)
@@ -35,7 +13,7 @@ void locate(chain* first, chain* last, const int* members, const char* text)
         c->members = members;
         c->text = text;
         members += c->num_members;
-        text += c->members_size + 2 * c->letters_size + 3;
+        text += c->text_size();
     }
 }
 
@@ -50,6 +28,21 @@ auto* copy_of(const Container& from, std::pmr::memory_resource& memory)
 }
 
 }  // namespace
+
+void chain_builder::mark_path(const GRAPH* graph, const path_texts::path& path)
+{
+    path_marks_.next_round(static_cast<std::size_t>(graph->num_vertices));
+    for (std::uint32_t k = 0; k < path.size; ++k)
+        path_marks_.mark(path.vertices[k]);
+}
+
+bool chain_builder::meets_marked(const path_texts::path& path) const
+{
+    for (std::uint32_t k = 1; k < path.size; ++k)
+        if (path_marks_.marked(path.vertices[k]))
+            return true;
+    return false;
+}
 
 void chain_builder::add(const GRAPH* graph, int s, int a, int b)
 {
@@ -82,7 +75,6 @@ void chain_builder::add(const GRAPH* graph, int s, int a, int b)
 
 void chain_builder::add_all(const GRAPH* graph, junction_list junctions, int a, int b)
 {
-    keep_target_marks keep;  // the paths of every junction go to a and to b
     for (int s : junctions)
         add(graph, s, a, b);
 }
@@ -156,7 +148,7 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
         return;
     // Counted rather than sought; a pair past the limit is built, which stops the run as it would.
     for (int s : junction->junctions_in(cell))
-        if (too_many_paths(graph, s, a) || too_many_paths(graph, s, b))
+        if (builder_.too_many_paths(graph, s, a) || builder_.too_many_paths(graph, s, b))
             chains(graph, junction, a, b, cell);
     built_[static_cast<std::size_t>(cell)] = true;
 }
@@ -176,9 +168,8 @@ void chain_store::trim()
 
 void placed_chains::place(const GRAPH* graph, int level, const chain& c)
 {
-    if (mark_.size() != static_cast<std::size_t>(graph->num_vertices))
-        mark_.assign(static_cast<std::size_t>(graph->num_vertices), 0);
-    at_level_[level] = ++placements_;
+    marks_.next_round(static_cast<std::size_t>(graph->num_vertices));
+    at_level_[level] = marks_.round();
     for (std::uint32_t k = 0; k < c.num_members; ++k)
-        mark_[c.members[k]] = placements_;
+        marks_.mark(c.members[k]);
 }

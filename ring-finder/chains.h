@@ -5,6 +5,8 @@
 #include "junction.h"
 #include "path_texts.h"
 #include "paths.h"
+#include "range.h"
+#include "round_marks.h"
 #include "text_buffer.h"
 
 #include <cstddef>
@@ -21,7 +23,7 @@ struct chain {
     const int* members;  // from the first end up to s and down to the second end, s once
     std::uint32_t num_members;
     // The members, each as "%04d ", and a line end; the kin-type letters and the marriage letter of
-    // the second end; the letters again and a line end.
+    // the second end; the letters again and a line end: text_size() bytes, read by the views below.
     const char* text;
     std::uint32_t members_size;
     std::uint32_t letters_size;
@@ -31,18 +33,12 @@ struct chain {
     std::string_view letters() const { return {text + members_size + 1, letters_size}; }
     std::string_view letters_with_marriage() const { return {text + members_size + 1, letters_size + 1}; }
     std::string_view letters_line() const { return {text + members_size + letters_size + 2, letters_size + 1}; }
+    std::size_t text_size() const { return members_size + 2 * letters_size + 3; }
 };
 
 // The chains of a pair of ends: junction after junction in list order, the chains of one junction
 // in the enumeration order of their paths to the first end and then to the second end.
-struct chain_list {
-    const chain* first = nullptr;
-    const chain* last = nullptr;
-    const chain* begin() const { return first; }
-    const chain* end() const { return last; }
-    bool empty() const { return first == last; }
-    std::size_t size() const { return static_cast<std::size_t>(last - first); }
-};
+using chain_list = range<chain>;
 
 // Builds chains: every choice of a descent path from a junction to each of its two ends that meets
 // only at the junction is a chain. The descent paths are kept for the chains built after them.
@@ -57,13 +53,21 @@ public:
     void add_all(const GRAPH* graph, junction_list junctions, int a, int b);
     // The chains added since the last clear; they last until the next add or clear.
     chain_list chains();
+    // Whether seeking the paths from s to t would stop the run on the path limit.
+    bool too_many_paths(const GRAPH* graph, int s, int t) { return paths_.too_many_paths(graph, s, t); }
     // The same chains copied into memory from `memory`, which they last as long as; the bytes taken
     // go into *size.
     chain_list copy_into(std::pmr::memory_resource& memory, std::size_t* size) const;
     void clear();
 
 private:
+    // Marks the members of `path`, so that the paths tested against it next are tested in one pass.
+    void mark_path(const GRAPH* graph, const path_texts::path& path);
+    // Whether `path` meets the marked path anywhere but at its start, the junction.
+    bool meets_marked(const path_texts::path& path) const;
+
     path_texts paths_;
+    round_marks<std::uint32_t> path_marks_;
     std::vector<chain> chains_;  // their members and texts lie in members_ and text_, in order
     std::vector<int> members_;
     text_buffer text_;
@@ -130,13 +134,12 @@ private:
     {
         const std::uint64_t lowest = at_level_[0], highest = at_level_[level];
         for (const int* v = first; v != last; ++v)
-            if (mark_[*v] == lowest || mark_[*v] == highest)
+            if (marks_.stamp(*v) == lowest || marks_.stamp(*v) == highest)
                 return true;
         return false;
     }
 
-    std::vector<std::uint64_t> mark_;  // per vertex, the placement that marked it last, 0 for none
-    std::uint64_t placements_ = 0;
+    round_marks<std::uint64_t> marks_;                                    // a round per placement, which never run out
     std::uint64_t at_level_[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};  // no vertex bears ~0
 };
 

@@ -3,6 +3,7 @@
 
 #include "arborescence.h"
 #include "graph.h"
+#include "range.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +17,7 @@ struct wedding;
 extern std::vector<int> parent;
 
 // The ascending junction vertices of one pair of individuals.
-struct junction_list {
-    const int* first = nullptr;
-    const int* last = nullptr;
-    const int* begin() const { return first; }
-    const int* end() const { return last; }
-    std::size_t size() const { return static_cast<std::size_t>(last - first); }
-    bool empty() const { return first == last; }
-    int operator[](std::size_t i) const { return first[i]; }
-};
+using junction_list = range<int>;
 
 // Junction lists of pairs of individuals: of every pair, or of the pairs a computation was asked
 // for. Cells [a][b] and [b][a] hold the same list and most cells are empty, so only the non-empty

@@ -1,7 +1,9 @@
 #ifndef CYCLOR_PAIR_JUNCTIONS_H
 #define CYCLOR_PAIR_JUNCTIONS_H
 
+#include "bottom_up_walk.h"
 #include "graph.h"
+#include "round_marks.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,13 +30,11 @@ private:
     int common_dominator(int x, int y) const;
 
     const GRAPH* graph_;
-    std::vector<std::uint32_t> marked_;  // == round_: an ancestor of a or b in this round
-    std::uint32_t round_ = 0;
-    std::vector<int> ancestors_;      // the marked vertices
-    std::vector<int> children_left_;  // arcs to marked children not yet dominated
-    std::vector<int> dominator_;      // immediate dominator of each marked vertex, or start
-    std::vector<int> depth_;          // depth of each marked vertex below the start
-    std::vector<int> ready_;
+    round_marks<std::uint32_t> marked_;  // the ancestors of a and b
+    std::vector<int> ancestors_;         // the marked vertices
+    std::vector<int> dominator_;         // immediate dominator of each marked vertex, or start
+    std::vector<int> depth_;             // depth of each marked vertex below the start
+    bottom_up_walk walk_;
 };
 
 #endif

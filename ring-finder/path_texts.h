@@ -1,9 +1,11 @@
 #ifndef CYCLOR_PATH_TEXTS_H
 #define CYCLOR_PATH_TEXTS_H
 
+#include "descent_marks.h"
 #include "graph.h"
 #include "key_table.h"
 #include "paths.h"
+#include "range.h"
 #include "text_buffer.h"
 
 #include <cstddef>
@@ -32,21 +34,20 @@ public:
     private:
         const char* text() const { return reinterpret_cast<const char*>(vertices + size); }
     };
-    struct path_list {
-        const path* first = nullptr;
-        const path* last = nullptr;
-        const path* begin() const { return first; }
-        const path* end() const { return last; }
-    };
+    using path_list = range<path>;
 
     static constexpr std::size_t default_bound = std::size_t{8} << 20;
-    explicit path_texts(std::size_t bound = default_bound) : bound_(bound) {}
+    explicit path_texts(std::size_t bound = default_bound) : bound_(bound) { sought_.marks = &marks_; }
+    path_texts(const path_texts&) = delete;
+    path_texts& operator=(const path_texts&) = delete;
 
     // The paths from s to t in enumeration order. When they are not kept they are sought with a
     // PATHS, which may stop the run on the path limit. They last until trim().
     path_list paths(const GRAPH* graph, int s, int t);
     // Lets go of the kept paths once they pass the bound.
     void trim();
+    // Whether seeking the paths from s to t would stop the run on the path limit (descent_marks).
+    bool too_many_paths(const GRAPH* graph, int s, int t) { return marks_.too_many_paths(graph, s, t); }
 
 private:
     path_list keep(const GRAPH* graph);
@@ -55,6 +56,7 @@ private:
     std::pmr::monotonic_buffer_resource memory_;
     std::size_t kept_size_ = 0;
     std::size_t bound_;
+    descent_marks marks_;  // of the ends that paths were sought to last
     PATHS sought_;
     text_buffer text_;
 };

@@ -1,6 +1,7 @@
 #ifndef CYCLOR_PATHS_H
 #define CYCLOR_PATHS_H
 
+#include "descent_marks.h"
 #include "graph.h"
 
 #include <cstdio>
@@ -17,6 +18,8 @@ public:
     int t = -1;
     int num_paths = 0;
     int max_paths = 0;
+    //! The marks the walks use, kept for the walks after them; when null, each walk makes its own.
+    descent_marks* marks = nullptr;
 
     void alloc_paths();
     void dealloc_paths();
@@ -52,6 +55,11 @@ public:
     void print_paths() const;
     void print_paths(int i) const;
     void print_paths(const GRAPH* graph, int i) const;
+
+private:
+    const target_marks* walk_marks_ = nullptr;  // those of the walk under way
+    std::vector<int> walk_path_;
+    std::vector<std::size_t> next_child_;  // per vertex of the walk's path, the next child to try
 };
 
 // The pieces of a chain's text that one descent path gives, s first and t last, appended to out
@@ -81,20 +89,6 @@ void append_letters_down(Text& out, const GRAPH* graph, const std::vector<int>& 
     for (std::size_t k = 1; k < path.size(); ++k)
         out += graph->gender[path[k]] == 'm' ? 'S' : 'D';
 }
-
-// While an object of this class lives, path sets sought towards an end that one of the last path
-// sets sought went to reuse the marks of that end's ancestors: the graphs must not change.
-class keep_target_marks {
-public:
-    keep_target_marks();
-    ~keep_target_marks();
-    keep_target_marks(const keep_target_marks&) = delete;
-    keep_target_marks& operator=(const keep_target_marks&) = delete;
-};
-
-// Whether all_simple_paths(graph, s, t) would meet more descent paths than a path set holds and
-// stop the run; told by counting, without seeking the paths.
-bool too_many_paths(const GRAPH* graph, int s, int t);
 
 // The letter of the marriage step out of a chain's second end: W for a man's wife, H for a
 // woman's husband.

@@ -23,10 +23,9 @@ public:
     explicit ring_search(const GRAPH* graph, std::size_t kept_bytes = chain_store::default_bound);
 
     const GRAPH* const graph;
-    ring_frame frame;         //!< the text that the rings of the orientation share
-    placed_chains placed;     //!< the chains placed so far in the ring being put together
-    chain_store chains;       //!< the chains of the pairs of ends that orientations met
-    keep_target_marks marks;  //!< the marks of the chain ends sought last, and their path counts
+    ring_frame frame;      //!< the text that the rings of the orientation share
+    placed_chains placed;  //!< the chains placed so far in the ring being put together
+    chain_store chains;    //!< the chains of the pairs of ends that orientations met
 
     //! Starts a ring kind: its header word on the vis, rel and per files, the ring counter at 0.
     void begin_kind(const char* word);

@@ -66,23 +66,24 @@ TEST(PathsDeathTest, AnEleventhPathEndsTheRun)
 TEST(Paths, TooManyPathsIsToldByCountingThem)
 {
     GRAPH ten = fan(10), eleven = fan(11);
-    EXPECT_FALSE(too_many_paths(&ten, 0, 11));
-    EXPECT_TRUE(too_many_paths(&eleven, 0, 12));
-    EXPECT_FALSE(too_many_paths(&eleven, 1, 12));  // one path
-    EXPECT_FALSE(too_many_paths(&eleven, 12, 0));  // no path at all
+    descent_marks marks;
+    EXPECT_FALSE(marks.too_many_paths(&ten, 0, 11));
+    EXPECT_TRUE(marks.too_many_paths(&eleven, 0, 12));
+    EXPECT_FALSE(marks.too_many_paths(&eleven, 1, 12));  // one path
+    EXPECT_FALSE(marks.too_many_paths(&eleven, 12, 0));  // no path at all
+    // The counts kept for one graph are not those of another.
+    EXPECT_FALSE(marks.too_many_paths(&ten, 0, 11));
+    EXPECT_TRUE(marks.too_many_paths(&eleven, 0, 12));
     // s = 0, t = 7: five parents of t, each a child of s through a doubled arc, give ten paths; a
     // sixth parent 6, linked to s the same way, twelve.
     std::vector<std::pair<int, int>> arcs = {{6, 7}};
     for (int c = 1; c <= 5; ++c)
         arcs.insert(arcs.end(), {{0, c}, {0, c}, {c, 7}});
     GRAPH doubled = graph_from_arcs(8, arcs);
-    EXPECT_FALSE(too_many_paths(&doubled, 0, 7));
+    EXPECT_FALSE(descent_marks().too_many_paths(&doubled, 0, 7));
     doubled.add_arc(0, 6);
     doubled.add_arc(0, 6);
-    EXPECT_TRUE(too_many_paths(&doubled, 0, 7));
-    keep_target_marks keep;  // the counts of one target, kept, still follow another graph
-    EXPECT_TRUE(too_many_paths(&eleven, 0, 12));
-    EXPECT_FALSE(too_many_paths(&ten, 0, 11));
+    EXPECT_TRUE(descent_marks().too_many_paths(&doubled, 0, 7));
 }
 
 TEST(Paths, IntersectionTests)
