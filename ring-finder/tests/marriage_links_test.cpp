@@ -1,0 +1,90 @@
+#include "marriage_links.h"
+#include "test_graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using ints = std::vector<int>;
+
+TEST(MarriageLinks, CommonMarriagesOfTwoListsWhicheverIsShorter)
+{
+    const struct {
+        ints a, b, common;
+    } cases[] = {
+        {{}, {1, 2}, {}},
+        {{1, 2, 3}, {}, {}},
+        {{5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {5}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, 12, 13}, {12}},
+        {{1, 3, 5, 7, 9, 11}, {2, 3, 4, 5, 6, 7}, {3, 5, 7}},
+        {{1, 2, 30, 31, 32, 40}, {2, 31, 40, 41}, {2, 31, 40}},
+        {{4, 8}, {1, 2, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        ints common;
+        for_each_common(c.a.data(), c.a.data() + c.a.size(), c.b.data(), c.b.data() + c.b.size(),
+                        [&](int m) { common.push_back(m); });
+        EXPECT_EQ(common, c.common);
+    }
+}
+
+TEST(MarriageLinks, EachLaterMarriageWithTheJoinsOfItsSpouses)
+{
+    // 1 and 2 have a son 3 and a daughter 6; 3 and the outsider 4 have a son 7. Marriages: 3 and 4
+    // (0), the outsider 5 and 6 (1), 7 and the outsider 8 (2). Vertices are numbers less one.
+    GRAPH g = society(
+        "8\n"
+        "1 m 0 0 A a 1 2\n"
+        "2 f 0 0 A a 1 2\n"
+        "3 m 1 2 A a 1 2\n"
+        "4 f 0 0 A a 1 2\n"
+        "5 m 0 0 A a 1 2\n"
+        "6 f 1 2 A a 1 2\n"
+        "7 m 3 4 A a 1 2\n"
+        "8 f 0 0 A a 1 2\n");
+    const std::vector<couple> couples = {{2, 3}, {4, 5}, {6, 7}};
+    JUNCTION j;
+    spouse_junctions(&j, &g, couples);
+    const link_lists links = marriage_links(&j, couples);
+    ASSERT_EQ(links.size(), 3u);
+    auto mask = [](std::initializer_list<join> joins) {
+        unsigned m = 0;
+        for (join x : joins)
+            m |= 1u << x.bit();
+        return m;
+    };
+    // 3 and his sister 6; 3 and 4 with their son 7; 6 and her nephew 7.
+    ASSERT_EQ(links[0].size(), 2u);
+    EXPECT_EQ(links[0][0].marriage, 1);
+    EXPECT_EQ(links[0][0].joined, mask({{0, 1}}));
+    EXPECT_EQ(links[0][1].marriage, 2);
+    EXPECT_EQ(links[0][1].joined, mask({{0, 0}, {1, 0}}));
+    ASSERT_EQ(links[1].size(), 1u);
+    EXPECT_EQ(links[1][0].marriage, 2);
+    EXPECT_EQ(links[1][0].joined, mask({{1, 0}}));
+    EXPECT_TRUE(links[2].empty());
+
+    const link_joins joins(links);
+    EXPECT_EQ(ints(joins.begin(0, {0, 0}), joins.end(0, {0, 0})), ints{2});
+    EXPECT_EQ(ints(joins.begin(0, {0, 1}), joins.end(0, {0, 1})), ints{1});
+    EXPECT_EQ(ints(joins.begin(0, {1, 1}), joins.end(0, {1, 1})), ints{});
+    EXPECT_TRUE(joins.any(1, {1, 0}));
+    EXPECT_FALSE(joins.any(1, {0, 0}));
+    EXPECT_FALSE(joins.any(2, {0, 0}));
+}
+
+TEST(MarriageLinks, ApartAndCrossed)
+{
+    EXPECT_TRUE(apart({1, 2}, {3, 4}));
+    EXPECT_FALSE(apart({1, 2}, {1, 4}));
+    EXPECT_FALSE(apart({1, 2}, {3, 2}));
+    EXPECT_FALSE(apart({1, 2}, {2, 4}));
+    EXPECT_FALSE(apart({1, 1}, {3, 4}));
+    EXPECT_EQ(crossed({1, 2}, false).enter, 1);
+    EXPECT_EQ(crossed({1, 2}, true).enter, 2);
+    EXPECT_EQ(crossed({1, 2}, true).leave, 1);
+}
+
+}  // namespace
