@@ -47,27 +47,43 @@ std::vector<std::vector<role>> roles_of_vertices(int num_vertices, const std::ve
     return roles_of;
 }
 
-// Calls visit(earlier, later, j) for each join j of a spouse of a marriage with a spouse of a later one.
+// The joins of the spouses of an earlier and a later marriage that two vertices with junctions
+// are, from their sides in each.
+unsigned joins_of(unsigned earlier_sides, unsigned later_sides)
+{
+    unsigned joins = 0;
+    for (const unsigned e : {0u, 1u})
+        for (const unsigned l : {0u, 1u})
+            if ((earlier_sides >> e & 1u) != 0 && (later_sides >> l & 1u) != 0)
+                joins |= 1u << join{e, l}.bit();
+    return joins;
+}
+
+// Calls visit(earlier, later, joins) for each marriage of of_a and each other marriage of of_b, the
+// marriages of two vertices with junctions.
+template <typename Visit>
+void join_roles(const std::vector<role>& of_a, const std::vector<role>& of_b, Visit visit)
+{
+    for (const role& x : of_a)
+        for (const role& y : of_b) {
+            if (x.marriage == y.marriage)
+                continue;
+            const role& earlier = x.marriage < y.marriage ? x : y;
+            const role& later = x.marriage < y.marriage ? y : x;
+            visit(earlier.marriage, later.marriage, joins_of(earlier.sides, later.sides));
+        }
+}
+
+// Calls visit(earlier, later, joins) for the joins of the spouses of each marriage and each later one
+// through a pair of vertices with junctions.
 template <typename Visit>
 void for_each_join(const JUNCTION* junction, const std::vector<std::vector<role>>& roles_of, Visit visit)
 {
-    auto visit_roles = [&](const role& of_a, const role& of_b) {
-        const bool a_first = of_a.marriage < of_b.marriage;
-        const role& earlier = a_first ? of_a : of_b;
-        const role& later = a_first ? of_b : of_a;
-        for (unsigned e = 0; e < 2; ++e)
-            for (unsigned l = 0; l < 2; ++l)
-                if ((earlier.sides >> e & 1u) != 0 && (later.sides >> l & 1u) != 0)
-                    visit(earlier.marriage, later.marriage, join{e, l});
-    };
     for (int a = 0; a < junction->num_vertices; ++a) {
         if (roles_of[a].empty())
             continue;
         for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
-            for (const role& of_a : roles_of[a])
-                for (const role& of_b : roles_of[junction->cell_partner[c]])
-                    if (of_a.marriage != of_b.marriage)
-                        visit_roles(of_a, of_b);
+            join_roles(roles_of[a], roles_of[junction->cell_partner[c]], visit);
     }
 }
 
@@ -91,38 +107,47 @@ void merge(std::vector<link>& of)
 link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& spouses)
 {
     const std::vector<std::vector<role>> roles_of = roles_of_vertices(junction->num_vertices, spouses);
-    // A link for each join with a later marriage, in lists counted first so that they take no more
-    // room than they need, then merged into one link per marriage.
+    // A link for each pair of vertices with junctions that are spouses of a marriage and of a later
+    // one, in lists counted first so that they take no more room than they need, then merged into
+    // one link per marriage.
     std::vector<std::size_t> joins(spouses.size(), 0);
-    for_each_join(junction, roles_of, [&](int earlier, int, join) { ++joins[earlier]; });
+    for_each_join(junction, roles_of, [&](int earlier, int, unsigned) { ++joins[earlier]; });
     link_lists links(spouses.size());
     for (std::size_t m = 0; m < spouses.size(); ++m)
         links[m].reserve(joins[m]);
     joins = {};
-    for_each_join(junction, roles_of, [&](int earlier, int later, join j) {
-        links[earlier].push_back({later, 1u << j.bit()});
+    for_each_join(junction, roles_of, [&](int earlier, int later, unsigned joined) {
+        links[earlier].push_back({later, joined});
     });
     for (std::vector<link>& of : links)
         merge(of);
     return links;
 }
 
+namespace {
+
+// Calls visit(place_of(m, j), l) for each join j of each link of each marriage m to a marriage l.
+template <typename Visit>
+void for_each_join_entry(const link_lists& links, Visit visit)
+{
+    for (std::size_t m = 0; m < links.size(); ++m)
+        for (const link& l : links[m])
+            for (unsigned bit = 0; bit < join::count; ++bit)
+                if ((l.joined >> bit & 1u) != 0)
+                    visit(join::count * m + bit, l.marriage);
+}
+
+}  // namespace
+
 link_joins::link_joins(const link_lists& links) : first_(join::count * links.size() + 1, 0), any_(links.size(), 0)
 {
-    auto for_each_entry = [&](auto visit) {
-        for (std::size_t m = 0; m < links.size(); ++m)
-            for (const link& l : links[m])
-                for (unsigned bit = 0; bit < join::count; ++bit)
-                    if ((l.joined >> bit & 1u) != 0)
-                        visit(join::count * m + bit, l.marriage);
-    };
     // Counted, then placed.
-    for_each_entry([&](std::size_t place, int) { ++first_[place + 1]; });
+    for_each_join_entry(links, [&](std::size_t place, int) { ++first_[place + 1]; });
     for (std::size_t place = 1; place < first_.size(); ++place)
         first_[place] += first_[place - 1];
     marriages_.resize(first_.back());
     std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
-    for_each_entry([&](std::size_t place, int marriage) { marriages_[next[place]++] = marriage; });
+    for_each_join_entry(links, [&](std::size_t place, int marriage) { marriages_[next[place]++] = marriage; });
     for (std::size_t place = 0; place + 1 < first_.size(); ++place)
         if (first_[place + 1] > first_[place])
             any_[place / join::count] |= static_cast<unsigned char>(1u << place % join::count);
