@@ -1,10 +1,13 @@
 #include "arborescence.h"
 
+#include "bottom_up_walk.h"
 #include "program_stops.h"
 
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 int cpre = 0;
 int cpost = 0;
@@ -164,22 +167,16 @@ void TREE::dfs_rec(const GRAPH* graph, int v)
 
 void check_descent(const GRAPH* graph)
 {
-    // Peel the vertices all of whose children are peeled, starting from those without children:
-    // what stays reaches a cycle.
-    std::vector<int> unpeeled_children(graph->out_degree);
-    std::vector<int> peeled;
+    // Each vertex once all its children are reached, starting from those without children: what is
+    // never reached reaches a cycle.
+    const std::size_t n = static_cast<std::size_t>(graph->num_vertices);
+    std::vector<int> everyone(n);
+    std::iota(everyone.begin(), everyone.end(), 0);
+    std::vector<char> reached(n, 0);
+    bottom_up_walk().run(
+        graph, everyone, [](int) { return true; }, [&](int v) { reached[v] = 1; });
     for (int v = 0; v < graph->num_vertices; ++v)
-        if (unpeeled_children[v] == 0)
-            peeled.push_back(v);
-    while (!peeled.empty()) {
-        int x = peeled.back();
-        peeled.pop_back();
-        for (int p : graph->in_list[x])
-            if (--unpeeled_children[p] == 0)
-                peeled.push_back(p);
-    }
-    for (int v = 0; v < graph->num_vertices; ++v)
-        if (unpeeled_children[v] > 0) {
+        if (!reached[v]) {
             TREE tree;
             tree.arborescence(graph, v);  // meets the cycle and ends the program
             return;
