@@ -110,23 +110,69 @@ private:
     static constexpr join all_joins[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
 
     // The marriages l after the marriage of the closing marriage i's link k_j that close a ring with
-    // them in some orientation, ascending: each orientation needs a join of i with l and one of j
-    // with l, and the marriages with both are those in the two lists of these joins.
+    // them in some orientation, ascending, found in the shorter way: through the lists of the joins
+    // that the orientations need, or through all links of i and j.
     void find_thirds(int i, std::size_t k_j)
     {
-        const link& ij = links_[i][k_j];
         thirds_.clear();
+        const link& ij = links_[i][k_j];
+        // The closing marriage's links after j are to marriages after j, as all of j's are.
+        const std::vector<link>& of_i = links_[i];
+        const std::vector<link>& of_j = links_[ij.marriage];
+        if (std::min(of_i.size() - k_j - 1, of_j.size()) > cost_by_joins(i, ij)) {
+            find_thirds_by_joins(i, k_j);
+            return;
+        }
+        for_each_common(of_i.data() + k_j + 1, of_i.data() + of_i.size(), of_j.data(), of_j.data() + of_j.size(),
+                        [&](const link& il, const link& jl) {
+                            const unsigned open = open_orientations(ij.joined, il.joined, jl.joined);
+                            if (open != 0)
+                                thirds_.push_back({static_cast<std::size_t>(&il - of_i.data()), open});
+                        });
+    }
+
+    // The orientations whose three joins are there, one bit each, from the joins of i with j, of i
+    // with l and of j with l.
+    static unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
+    {
+        unsigned open = 0;
+        for (unsigned index = 0; index < orientation::count; ++index) {
+            const orientation o = orientation::at(index);
+            if (o.closing_j().in(closing_j) && o.closing_l().in(closing_l) && o.j_l().in(j_l))
+                open |= o.bit();
+        }
+        return open;
+    }
+
+    // About the entries find_thirds_by_joins reads for the closing marriage i and its link ij.
+    std::size_t cost_by_joins(int i, const link& ij) const
+    {
+        std::size_t cost = 0;
         for (unsigned index = 0; index < orientation::count; ++index) {
             const orientation o = orientation::at(index);
             if (!o.closing_j().in(ij.joined) || !joins_.any(ij.marriage, o.j_l()))
                 continue;
-            // The closing marriage's links after j are to marriages after j, as all of j's are.
+            cost += std::min(joins_.end(i, o.closing_l()) - joins_.begin(i, o.closing_l()),
+                             joins_.end(ij.marriage, o.j_l()) - joins_.begin(ij.marriage, o.j_l()));
+        }
+        return cost;
+    }
+
+    // The same through the lists of the joins: each orientation needs a join of i with l and one of
+    // j with l, and the marriages with both are those in the two lists of these joins.
+    void find_thirds_by_joins(int i, std::size_t k_j)
+    {
+        const link& ij = links_[i][k_j];
+        for (unsigned index = 0; index < orientation::count; ++index) {
+            const orientation o = orientation::at(index);
+            if (!o.closing_j().in(ij.joined) || !joins_.any(ij.marriage, o.j_l()))
+                continue;
             const int*& of_i_l = after_j_[o.closing_l().bit()];
             const int* const i_l_end = joins_.end(i, o.closing_l());
             while (of_i_l != i_l_end && *of_i_l <= ij.marriage)
                 ++of_i_l;
             for_each_common(of_i_l, i_l_end, joins_.begin(ij.marriage, o.j_l()), joins_.end(ij.marriage, o.j_l()),
-                            [&](int l) {
+                            [&](int l, int) {
                                 thirds_.push_back({place_in(links_[i], l), o.bit()});
                             });
         }

@@ -54,28 +54,45 @@ private:
     std::vector<unsigned char> any_;  //!< per marriage, the joins whose lists are not empty
 };
 
-//! Calls visit(m) for each marriage m in both ascending lists, in ascending order. Each marriage of
-//! the shorter list is sought in what remains of the longer, in steps that double from the place of
-//! the last one found: the cost follows the shorter list, and lists of like length are walked about
-//! as in a merge.
-template <typename Visit>
-void for_each_common(const int* a_first, const int* a_last, const int* b_first, const int* b_last, Visit visit)
+//! The marriage of an entry of a list of marriages or of links.
+inline int marriage_of(int marriage)
 {
-    if (a_last - a_first > b_last - b_first) {
-        std::swap(a_first, b_first);
-        std::swap(a_last, b_last);
-    }
+    return marriage;
+}
+inline int marriage_of(const link& l)
+{
+    return l.marriage;
+}
+
+//! Calls visit(a, b) for each entry a of [a_first, a_last) and b of [b_first, b_last) of the same
+//! marriage, in ascending order; both lists ascend. Each entry of the first list is sought in what
+//! remains of the second, in steps that double from the place of the last one found, so that the
+//! cost follows the first list, and lists of like length are walked about as in a merge.
+template <typename A, typename B, typename Visit>
+void seek_each(const A* a_first, const A* a_last, const B* b_first, const B* b_last, Visit visit)
+{
+    auto before = [](const B& b, int marriage) { return marriage_of(b) < marriage; };
     for (; a_first != a_last && b_first != b_last; ++a_first) {
-        const int marriage = *a_first;
+        const int marriage = marriage_of(*a_first);
         std::ptrdiff_t step = 1;
-        while (step < b_last - b_first && b_first[step] < marriage) {
+        while (step < b_last - b_first && marriage_of(b_first[step]) < marriage) {
             b_first += step;
             step *= 2;
         }
-        b_first = std::lower_bound(b_first, step < b_last - b_first ? b_first + step : b_last, marriage);
-        if (b_first != b_last && *b_first == marriage)
-            visit(marriage);
+        b_first = std::lower_bound(b_first, step < b_last - b_first ? b_first + step : b_last, marriage, before);
+        if (b_first != b_last && marriage_of(*b_first) == marriage)
+            visit(*a_first, *b_first);
     }
+}
+
+//! The same, walking the shorter list, so that the cost follows the shorter one.
+template <typename A, typename B, typename Visit>
+void for_each_common(const A* a_first, const A* a_last, const B* b_first, const B* b_last, Visit visit)
+{
+    if (a_last - a_first <= b_last - b_first)
+        seek_each(a_first, a_last, b_first, b_last, visit);
+    else
+        seek_each(b_first, b_last, a_first, a_last, [&](const B& b, const A& a) { visit(a, b); });
 }
 
 #endif

@@ -16,15 +16,6 @@ void ring_search::begin_kind(const char* word)
     rings_ = 0;
 }
 
-bool ring_search::place_first(const chain& c1, const int* ends, int n)
-{
-    placed.place(graph, 0, c1);
-    for (int k = 2; k < 2 * n; ++k)
-        if (placed.holds(0, ends[k]))
-            return false;
-    return true;
-}
-
 void ring_search::write_ring(const chain& last)
 {
     // The marriages, the junctions and the members of the chains to the vis file; the ring number and

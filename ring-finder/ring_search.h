@@ -31,7 +31,14 @@ public:
     void begin_kind(const char* word);
     //! Places c1 as the first chain of a ring of n chains with these ends; whether it holds no end
     //! of the other chains, without which no ring has it.
-    bool place_first(const chain& c1, const int* ends, int n);
+    bool place_first(const chain& c1, const int* ends, int n)
+    {
+        placed.place(graph, 0, c1);
+        for (int k = 2; k < 2 * n; ++k)
+            if (placed.holds(0, ends[k]))
+                return false;
+        return true;
+    }
     //! Writes one ring of the frame's orientation and leading chains, with `last` as its last chain.
     void write_ring(const chain& last);
 

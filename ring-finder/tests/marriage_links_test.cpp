@@ -25,7 +25,7 @@ TEST(MarriageLinks, CommonMarriagesOfTwoListsWhicheverIsShorter)
     for (const auto& c : cases) {
         ints common;
         for_each_common(c.a.data(), c.a.data() + c.a.size(), c.b.data(), c.b.data() + c.b.size(),
-                        [&](int m) { common.push_back(m); });
+                        [&](int m, int) { common.push_back(m); });
         EXPECT_EQ(common, c.common);
     }
 }
