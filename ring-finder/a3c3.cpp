@@ -176,28 +176,13 @@ private:
                                 thirds_.push_back({place_in(links_[i], l), o.bit()});
                             });
         }
-        merge_thirds();
+        merge_by_key(thirds_, &third::of_closing, &third::open);
     }
 
     static std::size_t place_in(const std::vector<link>& of, int marriage)
     {
         auto before = [](const link& x, int m) { return x.marriage < m; };
         return static_cast<std::size_t>(std::lower_bound(of.begin(), of.end(), marriage, before) - of.begin());
-    }
-
-    // One entry per marriage l, ascending, with all its orientations.
-    void merge_thirds()
-    {
-        std::sort(thirds_.begin(), thirds_.end(),
-                  [](const third& x, const third& y) { return x.of_closing < y.of_closing; });
-        std::size_t merged = 0;
-        for (const third& l : thirds_) {
-            if (merged > 0 && thirds_[merged - 1].of_closing == l.of_closing)
-                thirds_[merged - 1].open |= l.open;
-            else
-                thirds_[merged++] = l;
-        }
-        thirds_.resize(merged);
     }
 
     // The rings of the open orientations of the closing marriage i, the marriage of its link k_j and l.

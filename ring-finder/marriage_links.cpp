@@ -87,21 +87,6 @@ void for_each_join(const JUNCTION* junction, const std::vector<std::vector<role>
     }
 }
 
-// Sorts the links of one marriage and merges those to one marriage into one, in place.
-void merge(std::vector<link>& of)
-{
-    std::sort(of.begin(), of.end(), [](const link& x, const link& y) { return x.marriage < y.marriage; });
-    std::size_t merged = 0;
-    for (const link& l : of) {
-        if (merged > 0 && of[merged - 1].marriage == l.marriage)
-            of[merged - 1].joined |= l.joined;
-        else
-            of[merged++] = l;
-    }
-    of.resize(merged);
-    of.shrink_to_fit();
-}
-
 }  // namespace
 
 link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& spouses)
@@ -119,8 +104,10 @@ link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& s
     for_each_join(junction, roles_of, [&](int earlier, int later, unsigned joined) {
         links[earlier].push_back({later, joined});
     });
-    for (std::vector<link>& of : links)
-        merge(of);
+    for (std::vector<link>& of : links) {
+        merge_by_key(of, &link::marriage, &link::joined);
+        of.shrink_to_fit();
+    }
     return links;
 }
 

@@ -54,6 +54,21 @@ private:
     std::vector<unsigned char> any_;  //!< per marriage, the joins whose lists are not empty
 };
 
+//! Sorts the entries by their key and merges those of one key into one, with the bits of all, in place.
+template <typename T, typename Key, typename Bits>
+void merge_by_key(std::vector<T>& entries, Key T::*key, Bits T::*bits)
+{
+    std::sort(entries.begin(), entries.end(), [key](const T& x, const T& y) { return x.*key < y.*key; });
+    std::size_t merged = 0;
+    for (const T& e : entries) {
+        if (merged > 0 && entries[merged - 1].*key == e.*key)
+            entries[merged - 1].*bits |= e.*bits;
+        else
+            entries[merged++] = e;
+    }
+    entries.resize(merged);
+}
+
 //! The marriage of an entry of a list of marriages or of links.
 inline int marriage_of(int marriage)
 {
