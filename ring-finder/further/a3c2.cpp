@@ -19,7 +19,7 @@ void two_chain_rings(const GRAPH* graph, const JUNCTION* junction, int a, int b,
     const chain_list chains1 = first.chains(), chains2 = second.chains();
     ring_stream& rel = arq_out_2;
     ring_stream& per = arq_out_3;
-    static placed_chains ring_chains;
+    placed_chains ring_chains;
     for (const chain& c1 : chains1) {
         ring_chains.place(graph, 0, c1);
         for (const chain& c2 : chains2) {
