@@ -119,7 +119,10 @@ private:
         // The closing marriage's links after j are to marriages after j, as all of j's are.
         const std::vector<link>& of_i = links_[i];
         const std::vector<link>& of_j = links_[ij.marriage];
-        if (std::min(of_i.size() - k_j - 1, of_j.size()) > cost_by_joins(i, ij)) {
+        // The walk through all links reads two lists, the one through the joins up to sixteen, each
+        // from a place of its own: the first is taken when it is short and much shorter.
+        const std::size_t cost_by_links = std::min(of_i.size() - k_j - 1, of_j.size());
+        if (cost_by_links > 4 * orientation::count || 4 * cost_by_links > cost_by_joins(i, ij)) {
             find_thirds_by_joins(i, k_j);
             return;
         }
