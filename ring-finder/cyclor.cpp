@@ -4,6 +4,7 @@
 #include "graph.h"
 #include "junction.h"
 #include "rings.h"
+#include "unfinished_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -87,10 +88,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: cyclor SOCIETY_FILE MARRIAGES_FILE\n");
         return failure_status;
     }
+    unfinished_files::install_signal_handlers();
     try {
         return run(argv[1], argv[2]);
     } catch (const std::bad_alloc&) {
-        flush_ring_output();  // the rings written so far, as a stop on the path limit keeps them
+        remove_ring_output();  // a ring may be cut anywhere, as on a full disk
         std::fflush(stdout);
         std::fprintf(stderr, "cyclor: not enough memory\n");
         return failure_status;
