@@ -89,6 +89,9 @@ int main(int argc, char** argv)
         return failure_status;
     }
     unfinished_files::install_signal_handlers();
+    // Each progress line reaches a pipe at once, so that a program reading them learns which ring
+    // kinds were finished even when a signal ends this one.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     try {
         return run(argv[1], argv[2]);
     } catch (const std::bad_alloc&) {

@@ -155,6 +155,10 @@ TEST_P(SignalMidRun, RemovesTheFilesOfTheKindBeingWrittenAndEndsByTheSignal)
     EXPECT_EQ(WTERMSIG(status), GetParam().sig);
     EXPECT_EQ(read_file(folder.dir() / ".stderr"),
               std::string("cyclor: stopped by ") + GetParam().name + "; the ring files being written were removed\n");
+    // Every progress line written before the signal is out.
+    EXPECT_EQ(read_file(folder.dir() / ".stdout"),
+              "Creating A1C1 files.\nA1C1 files created.\n\nCreating A2C2 files.\nA2C2 files created.\n\n"
+              "Creating A3C3 files.\n");
     expect_kinds_before(folder, 2);
 }
 
