@@ -9,14 +9,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fixtures.h"
 #include "launcher.h"
+#include "status_texts.h"
 
 namespace {
 
@@ -233,32 +236,71 @@ TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whol
     EXPECT_EQ(seen.output.stop(), ring_finder_stop::path_limit);
 }
 
-TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits_for_enter)
+TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits)
 {
-    program("cyclor", std::string("#!/bin/sh\nprintf '") + cycle_report
-                          + "Press Enter to continue . . .'\nread answer\nprintf '%s.\\n' \"$answer\"\nexit 1\n");
+    // The child reads its own input to the end first; what the viewer's input holds is not for it.
+    program("cyclor", std::string("#!/bin/sh\nPATH=/usr/bin:/bin\ncat\nprintf '") + cycle_report
+                          + "Press Enter to continue . . .'\nread answer < answer\nprintf '%s.\\n' \"$answer\"\n"
+                            "exit 1\n");
+    ASSERT_EQ(mkfifo("answer", 0600), 0);
     int input[2], output[2];
     ASSERT_EQ(pipe(input), 0);
     ASSERT_EQ(pipe(output), 0);
+    EXPECT_EQ(write(input[1], "typed\n", 6), 6);
+    close(input[1]);
     watched seen;
     program_end end;
-    std::string before_enter;
+    std::string before_answer;
     {
         scoped_redirect in(STDIN_FILENO, input[0]);
         scoped_redirect out(STDOUT_FILENO, output[1]);
         std::thread viewer([&] { end = run_program("cyclor", {}, seen.watch()); });
-        before_enter = read_until(output[0], "Press Enter to continue . . .");
-        EXPECT_EQ(write(input[1], "yes\n", 4), 4);
+        before_answer = read_until(output[0], "Press Enter to continue . . .");
+        const int answer = open("answer", O_WRONLY);
+        EXPECT_EQ(write(answer, "yes\n", 4), 4);
+        close(answer);
         viewer.join();
     }
     close(output[1]);
-    close(input[1]);
-    EXPECT_EQ(before_enter, std::string(cycle_report) + "Press Enter to continue . . .");
+    EXPECT_EQ(before_answer, std::string(cycle_report) + "Press Enter to continue . . .");
     EXPECT_EQ(read_until(output[0], "\n"), "yes.\n");
     close(output[0]);
     close(input[0]);
     EXPECT_EQ(seen.output.stop(), ring_finder_stop::cycle);
     EXPECT_TRUE(WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 1);
+}
+
+// The viewer started from a terminal: the real ring finder, on a cycle of descent, must not wait
+// for Enter on that terminal, hidden behind the window.
+TEST_F(launcher_test, the_ring_finder_never_waits_for_a_key_on_the_viewer_s_terminal)
+{
+    program("bin/stratoplot", "#!/bin/sh\n");
+    ASSERT_EQ(symlink(ring_finder_program().c_str(), dir.file("bin/cyclor").c_str()), 0);
+    write_society(dir, own_father);
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    create_rings_run run;
+    bool waited = false;
+    const std::string console = captured_stdout([&] {
+        scoped_redirect in(STDIN_FILENO, terminal);
+        auto viewer =
+            std::async(std::launch::async, [] { return run_layout_and_rings("society.txt", "marriages.txt"); });
+        // A watchdog, not a measure: a ring finder that waits gets its Enter so that the test ends.
+        if (viewer.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
+            waited = true;
+            EXPECT_EQ(write(master, "\n", 1), 1);
+        }
+        run = viewer.get();
+    });
+    close(terminal);
+    close(master);
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(console.find("Press Enter"), std::string::npos) << console;
+    EXPECT_EQ(create_rings_status(run), "cyclor stopped: a cycle of descent; no new ring files");
 }
 
 TEST_F(launcher_test, on_a_terminal_the_child_writes_to_a_terminal_and_its_bytes_pass_unchanged)
