@@ -43,6 +43,11 @@ void show_status(const std::string& text)
 void create_rings()
 {
     glui->sync_live();
+    // A name that a Load could not use is refused before anything runs.
+    if (!society_name_fits(path_society, NAME_SIZE)) {
+        show_status(society_name_too_long_status());
+        return;
+    }
     reset_view();
     show_status(create_rings_status(run_layout_and_rings(path_society, path_marriages)));
 }

@@ -215,6 +215,38 @@ TEST_F(panel_commands_test, create_rings_shows_a_path_limit_and_keeps_the_consol
     EXPECT_FALSE(redisplayed());
 }
 
+TEST_F(panel_commands_test, create_rings_refuses_at_once_a_society_name_that_load_would_refuse)
+{
+    write_program(dir, "stratoplot", logging_script("stratoplot"));
+    write_program(dir, "cyclor", logging_script("cyclor"));
+    struct name_case {
+        std::size_t length;
+        std::string printed;
+        std::string status;
+    };
+    const name_case cases[] = {
+        {140, "", "stratoplot and cyclor ended well"},
+        {141, "Error: society name too long: at most 140 characters.\n", "society name too long"},
+        {149, "Error: society name too long: at most 140 characters.\n", "society name too long"},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::remove(dir.file("calls.log").c_str());
+        std::memset(society, 0, sizeof society);
+        std::memset(society, 's', c.length);
+        pos_x = 9;
+        EXPECT_EQ(command(ID_CREATE_RINGS), c.printed);
+        EXPECT_EQ(status(), c.status);
+        const bool ran = c.printed.empty();
+        EXPECT_EQ(read_file(dir.file("calls.log")).empty(), !ran);
+        EXPECT_EQ(pos_x, ran ? 0.0 : 9.0);
+        // Load takes what Create Rings takes and refuses what it refuses.
+        EXPECT_EQ(command(ID_LOAD).find(c.printed), 0u);
+        EXPECT_EQ(status() == "society name too long", !ran);
+        EXPECT_EQ(std::string(path_graph) == "qxv-gml-" + std::string(c.length, 's'), ran);
+    }
+}
+
 TEST_F(panel_commands_test, quit_ends_with_status_zero)
 {
     command(ID_LOAD);
