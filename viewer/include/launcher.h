@@ -25,12 +25,12 @@ program_end run_program(const std::string& program, const std::vector<std::strin
 
 // What "Create Rings" saw of the two programs.
 struct create_rings_run {
-    program_end layout;  // stratoplot
-    program_end rings;   // cyclor
-    ring_finder_stop stop = ring_finder_stop::none;
+    program_end layout;        // stratoplot
+    program_end rings;         // cyclor
+    ring_finder_run ring_run;  // what cyclor's output told
 };
 
 // "Create Rings": the layout builder `stratoplot` with the society name, then the ring finder
 // `cyclor` with the society and marriages names, one after the other; the ring finder's output
-// is watched for the messages of an early stop.
+// is watched for the messages of an early stop and for the ring kinds it began and finished.
 create_rings_run run_layout_and_rings(const char* society, const char* marriages);

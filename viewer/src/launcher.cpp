@@ -160,6 +160,6 @@ create_rings_run run_layout_and_rings(const char* society, const char* marriages
     ring_finder_output output;
     run.rings = run_program("cyclor", {society, marriages},
                             [&output](const char* bytes, std::size_t n) { output.feed(bytes, n); });
-    run.stop = output.stop();
+    run.ring_run = output.run();
     return run;
 }

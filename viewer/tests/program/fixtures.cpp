@@ -178,4 +178,5 @@ void viewer_test::TearDown()
     G_draw.num_nodes = 0;
     wedding = -1;
     axcx = 0;
+    last_ring_run.reset();
 }

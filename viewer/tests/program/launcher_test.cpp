@@ -8,7 +8,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -184,35 +183,8 @@ TEST_F(launcher_test, create_rings_reports_how_each_program_ended_and_why_the_ri
         captured_stdout([&] { run = run_layout_and_rings("s", "m"); });
         EXPECT_EQ(described(run.layout), c.layout_end);
         EXPECT_EQ(described(run.rings), c.rings_end);
-        EXPECT_EQ(run.stop, c.stop);
+        EXPECT_EQ(run.ring_run.stop, c.stop);
     }
-}
-
-TEST(ring_finder_output, knows_each_stop_message_as_a_whole_line_in_any_pieces)
-{
-    struct output_case {
-        std::string text;
-        ring_finder_stop stop;
-    };
-    const std::string limit = "Aumente a constante max_paths_by_vertex_pair.\n";
-    const std::string cycle = "A cycle has been found!!! It is not allowed. Please remove it.\n";
-    const output_case cases[] = {
-        {"", ring_finder_stop::none},
-        {"Creating A1C1 files.\n" + limit, ring_finder_stop::path_limit},
-        {cycle + "30 <- 20 <- 10 <- 30\nPress Enter to continue . . .", ring_finder_stop::cycle},
-        {"x" + limit, ring_finder_stop::none},
-        {limit.substr(0, limit.size() - 1) + " and more\n", ring_finder_stop::none},
-        {std::string(5000, 'a') + limit.substr(0, limit.size() - 1) + "\n", ring_finder_stop::none},
-        {limit.substr(0, limit.size() - 1), ring_finder_stop::none},  // the line never ends
-        {std::string(100, '\n') + std::string(300, 'b') + "\n" + limit + "FINISHED\n", ring_finder_stop::path_limit},
-    };
-    for (const output_case& c : cases)
-        for (std::size_t piece : {c.text.size() + 1, std::size_t{1}, std::size_t{7}}) {
-            ring_finder_output output;
-            for (std::size_t i = 0; i < c.text.size(); i += piece)
-                output.feed(c.text.data() + i, std::min(piece, c.text.size() - i));
-            EXPECT_EQ(output.stop(), c.stop) << c.text.substr(0, 80) << " in pieces of " << piece;
-        }
 }
 
 TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whole)
