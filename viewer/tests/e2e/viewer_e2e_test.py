@@ -103,18 +103,25 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.key('q')
         self.assertEqual(wait_for_exit(v.process), 0)
 
-    def test_status_line_after_a_path_limit_and_a_missing_ring_file(self):
+    def create_rings_up_to_the_path_limit(self):
+        """Runs "Create Rings" on the society on which the ring finder stops at the path limit in A1C1.
+        Returns how far the status text's lines below the first move the controls under it."""
         v = self.viewer
         v.type_into(SOCIETY_BOX, 'limit-society.txt')
         v.type_into(MARRIAGES_BOX, 'limit-marriages.txt')
         v.click(CREATE_RINGS)
-        # The whole text, wrapped in the panel's column; the console keeps the ring finder's message.
+        # The whole text, wrapped in the panel's column.
         self.assertTrue(self.status_shows(PATH_LIMIT), v.printed())
+        return (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
+
+    def test_status_line_after_a_path_limit_and_a_missing_ring_file(self):
+        v = self.viewer
+        shift = self.create_rings_up_to_the_path_limit()
+        # The console keeps the ring finder's message.
         self.assertIn('Creating A1C1 files.\nAumente a constante max_paths_by_vertex_pair.\n', v.printed())
         self.assertFalse(os.path.exists(os.path.join(self.work, 'a2c2-vis-limit-society.txt')))
 
         # The lines below the first move the listbox and "Load" down.
-        shift = (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
         self.assertGreater(shift, 0)
         v.choose_ring_kind(1, shift)
         v.click((LOAD[0], LOAD[1] + shift))
@@ -126,14 +133,10 @@ class ViewerEndToEndTest(unittest.TestCase):
 
     def test_a_load_after_a_path_limit_says_the_rings_are_incomplete(self):
         v = self.viewer
-        v.type_into(SOCIETY_BOX, 'limit-society.txt')
-        v.type_into(MARRIAGES_BOX, 'limit-marriages.txt')
-        v.click(CREATE_RINGS)
-        self.assertTrue(self.status_shows(PATH_LIMIT), v.printed())
+        shift = self.create_rings_up_to_the_path_limit()
         rings = read_rings(os.path.join(self.work, 'a1c1-vis-limit-society.txt'))
         self.assertEqual(len(rings), 1)
         # "1-ring" is chosen from the start.
-        shift = (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
         v.click((LOAD[0], LOAD[1] + shift))
         self.assertTrue(self.status_shows('1 A1C1 ring loaded; ' + INCOMPLETE_IN_A1C1), v.printed())
         v.screen(network_shown)

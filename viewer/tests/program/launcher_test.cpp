@@ -46,6 +46,28 @@ private:
     int saved_;
 };
 
+// A pseudo-terminal: `master` is the side of whoever sits at it, `terminal` the side that programs
+// read and write; -1 when it cannot be had.
+struct pseudo_terminal {
+    pseudo_terminal()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    }
+    ~pseudo_terminal()
+    {
+        for (int fd : {terminal, master})
+            if (fd >= 0)
+                close(fd);
+    }
+    pseudo_terminal(const pseudo_terminal&) = delete;
+    pseudo_terminal& operator=(const pseudo_terminal&) = delete;
+
+    int master = -1;
+    int terminal = -1;
+};
+
 // Reads from `fd` until the text ends with `end`, the writers are gone, or nothing came for 60 s
 // (a copy held back until the child ends would otherwise wait for ever).
 std::string read_until(int fd, const std::string& end)
@@ -249,27 +271,21 @@ TEST_F(launcher_test, the_ring_finder_never_waits_for_a_key_on_the_viewer_s_term
     program("bin/stratoplot", "#!/bin/sh\n");
     ASSERT_EQ(symlink(ring_finder_program().c_str(), dir.file("bin/cyclor").c_str()), 0);
     write_society(dir, own_father);
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
+    pseudo_terminal pty;
+    ASSERT_GE(pty.terminal, 0);
     create_rings_run run;
     bool waited = false;
     const std::string console = captured_stdout([&] {
-        scoped_redirect in(STDIN_FILENO, terminal);
+        scoped_redirect in(STDIN_FILENO, pty.terminal);
         auto viewer =
             std::async(std::launch::async, [] { return run_layout_and_rings("society.txt", "marriages.txt"); });
         // A watchdog, not a measure: a ring finder that waits gets its Enter so that the test ends.
         if (viewer.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
             waited = true;
-            EXPECT_EQ(write(master, "\n", 1), 1);
+            EXPECT_EQ(write(pty.master, "\n", 1), 1);
         }
         run = viewer.get();
     });
-    close(terminal);
-    close(master);
     EXPECT_FALSE(waited);
     EXPECT_EQ(console.find("Press Enter"), std::string::npos) << console;
     EXPECT_EQ(create_rings_status(run), "cyclor stopped: a cycle of descent; no new ring files");
@@ -279,23 +295,17 @@ TEST_F(launcher_test, on_a_terminal_the_child_writes_to_a_terminal_and_its_bytes
 {
     program("cyclor",
             "#!/bin/sh\nif [ -t 1 ]; then printf 'terminal\\r\\n\\tline\\n'; else printf 'no terminal\\n'; fi\n");
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
+    pseudo_terminal pty;
+    ASSERT_GE(pty.terminal, 0);
     termios mode;
-    ASSERT_EQ(tcgetattr(terminal, &mode), 0);
+    ASSERT_EQ(tcgetattr(pty.terminal, &mode), 0);
     cfmakeraw(&mode);
-    ASSERT_EQ(tcsetattr(terminal, TCSANOW, &mode), 0);
+    ASSERT_EQ(tcsetattr(pty.terminal, TCSANOW, &mode), 0);
     watched seen;
     {
-        scoped_redirect out(STDOUT_FILENO, terminal);
+        scoped_redirect out(STDOUT_FILENO, pty.terminal);
         run_program("cyclor", {}, seen.watch());
     }
-    close(terminal);
-    EXPECT_EQ(read_until(master, "line\n"), "terminal\r\n\tline\n");
+    EXPECT_EQ(read_until(pty.master, "line\n"), "terminal\r\n\tline\n");
     EXPECT_EQ(seen.bytes, "terminal\r\n\tline\n");
-    close(master);
 }

@@ -25,6 +25,13 @@ program_end killed(int signal)
 
 const program_end not_started{};
 
+struct load_case {
+    load_report report;
+    int kind;  // chosen
+    std::string text;
+    std::optional<ring_finder_run> last_run = std::nullopt;
+};
+
 }  // namespace
 
 TEST(status_texts, create_rings_names_each_failed_program_and_how)
@@ -52,11 +59,6 @@ TEST(status_texts, create_rings_names_each_failed_program_and_how)
 
 TEST(status_texts, load_names_the_missing_or_damaged_file_or_counts_the_rings)
 {
-    struct load_case {
-        load_report report;
-        int kind;  // chosen
-        std::string text;
-    };
     const load_case cases[] = {
         {{drawing_file::read, ring_file::read, 24, 1}, 1, "24 A1C1 rings loaded"},
         {{drawing_file::read, ring_file::read, 1, 3}, 3, "1 A3C3 ring loaded"},
@@ -76,7 +78,7 @@ TEST(status_texts, load_names_the_missing_or_damaged_file_or_counts_the_rings)
         {{drawing_file::damaged, ring_file::not_read, 0, 0}, 1, "drawing file damaged: nothing loaded"},
     };
     for (const load_case& c : cases)
-        EXPECT_EQ(load_status(c.report, c.kind, std::nullopt), c.text);
+        EXPECT_EQ(load_status(c.report, c.kind, c.last_run), c.text);
 }
 
 TEST(status_texts, load_tells_a_ring_file_that_the_last_run_stopped_in_or_never_reached)
@@ -84,35 +86,29 @@ TEST(status_texts, load_tells_a_ring_file_that_the_last_run_stopped_in_or_never_
     using end = ring_kind_end;
     const ring_finder_run path_limit_in_a2c2{ring_finder_stop::path_limit, {end::written, end::stopped_in}};
     const ring_finder_run cut_in_a1c1{ring_finder_stop::none, {end::stopped_in}};
-    struct load_case {
-        load_report report;
-        int kind;
-        ring_finder_run last_run;
-        std::string text;
-    };
     const load_case cases[] = {
-        {{drawing_file::read, ring_file::read, 16, 1}, 1, path_limit_in_a2c2, "16 A1C1 rings loaded"},
+        {{drawing_file::read, ring_file::read, 16, 1}, 1, "16 A1C1 rings loaded", path_limit_in_a2c2},
         {{drawing_file::read, ring_file::read, 16, 2},
          2,
-         path_limit_in_a2c2,
          "16 A2C2 rings loaded; the ring file is incomplete: the last Create Rings stopped on the path limit in "
-         "A2C2"},
+         "A2C2",
+         path_limit_in_a2c2},
         {{drawing_file::read, ring_file::read, 0, 2},
          2,
-         path_limit_in_a2c2,
          "no A2C2 rings in the ring file; the ring file is incomplete: the last Create Rings stopped on the path "
-         "limit in A2C2"},
+         "limit in A2C2",
+         path_limit_in_a2c2},
         {{drawing_file::read, ring_file::damaged, 5, 1},
          1,
-         cut_in_a1c1,
          "A1C1 ring file damaged; 5 rings loaded; the ring file is incomplete: the last Create Rings stopped in "
-         "A1C1"},
+         "A1C1",
+         cut_in_a1c1},
         {{drawing_file::read, ring_file::before_last_run, 0, 0},
          3,
-         path_limit_in_a2c2,
-         "A3C3 ring file not from the last Create Rings, which stopped before A3C3: no rings loaded"},
-        {{drawing_file::read, ring_file::missing, 0, 0}, 3, path_limit_in_a2c2, "A3C3 ring file missing"},
-        {{drawing_file::read, ring_file::missing, 0, 0}, 2, path_limit_in_a2c2, "A2C2 ring file missing"},
+         "A3C3 ring file not from the last Create Rings, which stopped before A3C3: no rings loaded",
+         path_limit_in_a2c2},
+        {{drawing_file::read, ring_file::missing, 0, 0}, 3, "A3C3 ring file missing", path_limit_in_a2c2},
+        {{drawing_file::read, ring_file::missing, 0, 0}, 2, "A2C2 ring file missing", path_limit_in_a2c2},
     };
     for (const load_case& c : cases)
         EXPECT_EQ(load_status(c.report, c.kind, c.last_run), c.text);
