@@ -10,7 +10,7 @@
 // Which program failed and how, or that both ended well.
 std::string create_rings_status(const create_rings_run& run);
 
-// A Load whose file names would not fit their buffers.
+// A "Create Rings" or a Load refused because the file names would not fit their buffers.
 std::string society_name_too_long_status();
 
 // Which file of a Load of the ring kind chosen, `kind` (1 A1C1, 2 A2C2, 3 A3C3), is missing or
