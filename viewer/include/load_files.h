@@ -13,6 +13,7 @@ enum class ring_file {
     read,             // every ring it holds is in VR_draw, which is null when it holds none
     damaged,          // VR_draw holds the whole rings before the damage, or is null
     outside_drawing,  // an A1C1 ring whose chain is missing from the drawing: nothing is kept
+    before_last_run,  // it is there, but the last "Create Rings" never reached its kind: not read
 };
 
 // What a Load found.
@@ -20,9 +21,11 @@ struct load_report {
     drawing_file drawing = drawing_file::read;
     ring_file rings = ring_file::not_read;
     int ring_count = 0;  // rings in VR_draw
+    int kind_read = 0;   // axcx: the kind of the rings read, 0 when none was read
 };
 
 // Empties G_draw and reads `graph_name` into it, discards the rings of VR_draw, then reads
-// `rings_name` with the reader of its kind (sets axcx). A drawing that is rejected, or an A1C1
-// ring whose chain is missing from a loaded drawing, abandons the Load: empty drawing, no rings.
-load_report load_files(char* graph_name, const char* rings_name);
+// `rings_name` with the reader of its kind (sets axcx), unless `rings_from_last_run` is false:
+// then a ring file that is there is left unread. A drawing that is rejected, or an A1C1 ring whose
+// chain is missing from a loaded drawing, abandons the Load: empty drawing, no rings.
+load_report load_files(char* graph_name, const char* rings_name, bool rings_from_last_run);

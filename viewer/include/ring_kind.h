@@ -5,5 +5,8 @@
 // an empty file included.
 int which_ring(const char* path);
 
+// "A1C1", "A2C2" or "A3C3" for ring kind 1, 2 or 3; any other kind counts as 1.
+const char* ring_kind_name(int kind);
+
 // 0 for an empty name, else 1.
 int valid_path(const char* path);

@@ -1,9 +1,11 @@
 // Shared state of the viewer: the loaded drawing and rings, the view and the name buffers.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "graph_gml.h"
+#include "ring_finder_output.h"
 #include "ring_gml.h"
 
 constexpr int NAME_SIZE = 150;  // every file name buffer, terminating zero included
@@ -28,6 +30,8 @@ extern char* path_society;
 extern char* path_marriages;
 extern char* path_graph;
 extern char* path_rings;
+// How the ring finder's run of the last "Create Rings" went; empty before the first one.
+extern std::optional<ring_finder_run> last_ring_run;
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();

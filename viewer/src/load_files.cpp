@@ -45,7 +45,7 @@ bool a1c1_rings_in_drawing()
 
 }  // namespace
 
-load_report load_files(char* graph_name, const char* rings_name)
+load_report load_files(char* graph_name, const char* rings_name, bool rings_from_last_run)
 {
     load_report report;
     empty_drawing();
@@ -65,6 +65,11 @@ load_report load_files(char* graph_name, const char* rings_name)
         report.rings = ring_file::missing;
         return report;
     }
+    if (!rings_from_last_run) {
+        axcx = 0;
+        report.rings = ring_file::before_last_run;
+        return report;
+    }
     bool damaged = false;
     VR_draw = read_rings(axcx, rings_name, damaged);
     report.rings = damaged ? ring_file::damaged : ring_file::read;
@@ -75,5 +80,6 @@ load_report load_files(char* graph_name, const char* rings_name)
         report.rings = ring_file::outside_drawing;
     }
     report.ring_count = VR_draw != nullptr ? static_cast<int>(VR_draw->size()) : 0;
+    report.kind_read = axcx;
     return report;
 }
