@@ -35,25 +35,23 @@ int run(const std::string& society_name, step_observer after_step)
     std::printf("The first gml format file (%s) has been created.\n", first_name.c_str());
     step_done("first_gml", false);
 
+    const library_memory_guard library_steps;
     ogdf::Graph G;
     ogdf::GraphAttributes GA(G, drawing_attributes);
     const std::string& read_back_name = first_name;
-    const std::string drawing_name = "qxv-" + read_back_name;
-    {
-        const library_memory_guard library_steps;
-        if (!read_first_gml(GA, G, read_back_name, templates)) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "Could not load %s extension gml\n", read_back_name.c_str());
-            std::fflush(stderr);
-            return EXIT_FAILURE;
-        }
-        step_done("read_back", true);
-
-        std::printf("Creating the second gml format file (for drawing): %s\n", drawing_name.c_str());
-        std::fflush(stdout);  // the fault handler cannot flush it
-        lay_out(GA);
-        step_done("layout", true);
+    if (!read_first_gml(GA, G, read_back_name, templates)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "Could not load %s extension gml\n", read_back_name.c_str());
+        std::fflush(stderr);
+        return EXIT_FAILURE;
     }
+    step_done("read_back", true);
+
+    const std::string drawing_name = "qxv-" + read_back_name;
+    std::printf("Creating the second gml format file (for drawing): %s\n", drawing_name.c_str());
+    std::fflush(stdout);  // the fault handler of the guard cannot flush it
+    lay_out(GA);
+    step_done("layout", true);
     {
         const file_being_written drawing_file(drawing_name);
         write_drawing_gml(GA, drawing_name);

@@ -29,8 +29,9 @@ private:
 
 // While one lives, the segmentation fault of the graph library's pool
 // allocator, which writes through the null pointer it gets when the address
-// space is exhausted, ends the program with the message of exhausted memory
-// and status 1. Any other segmentation fault stays one.
+// space is exhausted, removes the file being written and ends the program
+// with the message of exhausted memory and status 1. Any other segmentation
+// fault stays one.
 class library_memory_guard {
 public:
     library_memory_guard();

@@ -126,7 +126,7 @@ TEST(address_space_limit, every_level_ends_in_order_and_leaves_no_cut_file)
     const std::string first = folder.read("gml-s.txt");
     const std::string drawing = folder.read("qxv-gml-s.txt");
     const rlim_t mebibyte = rlim_t{1} << 20;
-    for (const rlim_t quarters : {88, 92, 96, 97, 98, 99, 103, 106, 110, 128}) {
+    for (const rlim_t quarters : {90, 93, 96, 97, 98, 99, 103, 106, 110, 128}) {
         SCOPED_TRACE(std::to_string(quarters) + " quarter MiB");
         std::remove(folder.path("gml-s.txt").c_str());
         std::remove(folder.path("qxv-gml-s.txt").c_str());
