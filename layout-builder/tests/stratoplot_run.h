@@ -33,6 +33,11 @@ private:
     std::string folder_;
 };
 
+// The progress messages on standard output up to the first GML file's
+// creation, and up to the start of the layout.
+std::string creating_first(const std::string& society);
+std::string up_to_layout(const std::string& society);
+
 std::string read_text(const std::string& path);
 std::string expected_text(const std::string& name);
 
