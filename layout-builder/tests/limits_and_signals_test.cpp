@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(signals, stop_signal,
                                            stop_signal_case{"terminate_drawing", SIGTERM, "SIGTERM", "qxv-gml-s.txt"}),
                          [](const ::testing::TestParamInfo<stop_signal_case>& info) { return info.param.name; });
 
-// A line of descent of 3000 needs about 27 MiB of address space. Below that,
-// the library's pool allocator writes through the null pointer that malloc
-// hands it at some of these levels; every level must end in order.
+// Below the least address space in which a line of descent of 3000 is laid out, the library's
+// pool allocator writes through the null pointer that malloc hands it at some levels; every level
+// at which the program starts must end in order.
 TEST(address_space_limit, every_level_ends_in_order_and_leaves_no_cut_file)
 {
     if (!address_space_limit_works)
@@ -125,14 +125,29 @@ TEST(address_space_limit, every_level_ends_in_order_and_leaves_no_cut_file)
     ASSERT_EQ(folder.run("s.txt").status, 0);
     const std::string first = folder.read("gml-s.txt");
     const std::string drawing = folder.read("qxv-gml-s.txt");
-    const rlim_t mebibyte = rlim_t{1} << 20;
-    for (const rlim_t quarters : {90, 93, 96, 97, 98, 99, 103, 106, 110, 128}) {
-        SCOPED_TRACE(std::to_string(quarters) + " quarter MiB");
+    const rlim_t quarter_mebibyte = rlim_t{1} << 18;
+    auto run_at = [&](rlim_t quarters) {
         std::remove(folder.path("gml-s.txt").c_str());
         std::remove(folder.path("qxv-gml-s.txt").c_str());
-        const child_end end = run_with_limit(folder, "s.txt", RLIMIT_AS, quarters * mebibyte / 4);
+        return run_with_limit(folder, "s.txt", RLIMIT_AS, quarters * quarter_mebibyte);
+    };
+    rlim_t low = 4, high = 4096;  // 1 MiB to 1 GiB
+    while (high - low > 1) {
+        const rlim_t middle = (low + high) / 2;
+        const child_end end = run_at(middle);
+        (end.signal == 0 && end.status == 0 ? high : low) = middle;
+    }
+    int stops = 0;
+    for (rlim_t quarters = high - 1; quarters + 40 > high; --quarters) {
+        SCOPED_TRACE(std::to_string(quarters) + " quarter MiB");
+        // Lower, the libraries find no room to load and start before stratoplot's code runs.
+        const child_end start = run_with_limit(folder, "missing.txt", RLIMIT_AS, quarters * quarter_mebibyte);
+        if (start.status != 1 || start.err.find("No such file or directory") == std::string::npos)
+            break;
+        const child_end end = run_at(quarters);
         EXPECT_EQ(end.signal, 0);
         if (end.status != 0) {
+            ++stops;
             EXPECT_EQ(end.status, 1);
             EXPECT_NE(end.err, "");
         }
@@ -143,6 +158,7 @@ TEST(address_space_limit, every_level_ends_in_order_and_leaves_no_cut_file)
             EXPECT_TRUE(folder.read("qxv-gml-s.txt") == drawing);
         }
     }
+    EXPECT_GT(stops, 0);
 }
 
 }  // namespace
