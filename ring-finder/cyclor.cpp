@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 #include <vector>
@@ -80,6 +82,33 @@ int run(const std::string& society, const std::string& marriages)
     return 0;
 }
 
+// Stops the run when memory runs out; a ring may be cut anywhere, so the kind being written goes,
+// as on a full disk.
+int stop_on_memory()
+{
+    remove_ring_output();
+    std::fflush(stdout);
+    std::fprintf(stderr, "cyclor: not enough memory\n");
+    return failure_status;
+}
+
+// With memory so short that not even the exception could be had, the runtime ends here instead.
+[[noreturn]] void end_without_exception()
+{
+    const std::exception_ptr active = std::current_exception();
+    bool memory = active == nullptr;
+    try {
+        if (active)
+            std::rethrow_exception(active);
+    } catch (const std::bad_alloc&) {
+        memory = true;
+    } catch (...) {
+    }
+    if (!memory)
+        std::abort();
+    std::_Exit(stop_on_memory());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +117,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: cyclor SOCIETY_FILE MARRIAGES_FILE\n");
         return failure_status;
     }
+    std::set_terminate(end_without_exception);
     unfinished_files::install_signal_handlers();
     // Each progress line reaches a pipe at once, so that a program reading them learns which ring
     // kinds were finished even when a signal ends this one.
@@ -95,9 +125,6 @@ int main(int argc, char** argv)
     try {
         return run(argv[1], argv[2]);
     } catch (const std::bad_alloc&) {
-        remove_ring_output();  // a ring may be cut anywhere, as on a full disk
-        std::fflush(stdout);
-        std::fprintf(stderr, "cyclor: not enough memory\n");
-        return failure_status;
+        return stop_on_memory();
     }
 }

@@ -196,6 +196,21 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
 #define SKIP_UNDER_SANITIZERS() (void)0
 #endif
 
+// Whether cyclor gets as far as its usage message within `kib` KiB: lower, its libraries find no room.
+bool starts_within(rlim_t kib)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit value = {kib << 10, kib << 10};
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (setrlimit(RLIMIT_AS, &value) == 0 && dup2(quiet, 2) == 2)
+            execl(CYCLOR_PATH, "cyclor", static_cast<char*>(nullptr));
+        _exit(123);
+    }
+    const int status = wait_for(pid);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 TEST(MemoryLimit, EveryLevelStopsInOrderAndKeepsOnlyWholeKinds)
 {
     SKIP_UNDER_SANITIZERS();
@@ -212,7 +227,7 @@ TEST(MemoryLimit, EveryLevelStopsInOrderAndKeepsOnlyWholeKinds)
     }
     // Below it, down to where the program can no longer start, memory runs out in every stage.
     int stops = 0;
-    for (rlim_t kib = high - 16; kib + 640 > high; kib -= 16) {
+    for (rlim_t kib = high - 16; starts_within(kib); kib -= 16) {
         const int status = run_at(kib);
         ASSERT_TRUE(WIFEXITED(status)) << kib << " KiB: " << status;
         if (WEXITSTATUS(status) == 0)
