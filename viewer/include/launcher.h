@@ -13,6 +13,9 @@ struct program_end {
     int wait_status = 0;   // as waitpid reports it, once started
 };
 
+// True when the program was started and ended with status 0.
+bool ended_well(const program_end& end);
+
 // Starts `program` with `args` as its arguments, each one argument exactly as given, without a
 // command interpreter. A bare name is looked up in the working directory first, then along PATH.
 // Flushes standard output first and waits for the child to end. A program that cannot be started

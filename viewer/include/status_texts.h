@@ -15,5 +15,6 @@ std::string society_name_too_long_status();
 
 // Which file of a Load of the ring kind chosen, `kind` (1 A1C1, 2 A2C2, 3 A3C3), is missing or
 // damaged, or how many rings of the kind read were loaded. After a "Create Rings" (`last_run`),
-// also whether that run never reached the kind (the ring file is left unread) or stopped in it.
+// also whether that run never reached the kind (the ring file is left unread) or stopped in it, and
+// whether the drawing file was left unread because its stratoplot did not end well.
 std::string load_status(const load_report& report, int kind, const std::optional<ring_finder_run>& last_run);

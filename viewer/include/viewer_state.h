@@ -32,6 +32,8 @@ extern char* path_graph;
 extern char* path_rings;
 // How the ring finder's run of the last "Create Rings" went; empty before the first one.
 extern std::optional<ring_finder_run> last_ring_run;
+// Whether the layout builder's run of the last "Create Rings" ended well; true before the first one.
+extern bool last_layout_ended_well;
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();

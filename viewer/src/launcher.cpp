@@ -121,6 +121,11 @@ std::vector<char*> argument_list(const std::string& program, const std::vector<s
 
 }  // namespace
 
+bool ended_well(const program_end& end)
+{
+    return end.started && WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 0;
+}
+
 program_end run_program(const std::string& program, const std::vector<std::string>& args, const output_watch& watch)
 {
     std::fflush(stdout);

@@ -51,6 +51,7 @@ void create_rings()
     reset_view();
     const create_rings_run run = run_layout_and_rings(path_society, path_marriages);
     last_ring_run = run.ring_run;
+    last_layout_ended_well = ended_well(run.layout);
     show_status(create_rings_status(run));
 }
 
@@ -67,8 +68,8 @@ void load()
         size_list = 0;
     }
     const int kind = chosen_kind(curr_string);
-    const bool from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
-    const load_report report = load_files(path_graph, path_rings, from_last_run);
+    const bool rings_from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
+    const load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
     show_status(load_status(report, kind, last_ring_run));
     if (report.rings == ring_file::missing)
         return;

@@ -78,6 +78,8 @@ std::string load_status(const load_report& report, int kind, const std::optional
 {
     if (report.drawing == drawing_file::damaged)
         return "drawing file damaged: nothing loaded";
+    if (report.drawing == drawing_file::not_from_last_run)
+        return "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded";
     const bool drawn = report.drawing == drawing_file::read;
     const std::string name = ring_kind_name(kind);
     const std::string read = ring_kind_name(report.kind_read);

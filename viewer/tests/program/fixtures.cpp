@@ -179,4 +179,5 @@ void viewer_test::TearDown()
     wedding = -1;
     axcx = 0;
     last_ring_run.reset();
+    last_layout_ended_well = true;
 }

@@ -204,6 +204,7 @@ TEST_F(launcher_test, create_rings_reports_how_each_program_ended_and_why_the_ri
         create_rings_run run;
         captured_stdout([&] { run = run_layout_and_rings("s", "m"); });
         EXPECT_EQ(described(run.layout), c.layout_end);
+        EXPECT_EQ(ended_well(run.layout), std::string(c.layout_end) == "exit 0");
         EXPECT_EQ(described(run.rings), c.rings_end);
         EXPECT_EQ(run.ring_run.stop, c.stop);
     }

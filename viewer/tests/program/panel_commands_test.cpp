@@ -271,7 +271,6 @@ TEST_F(panel_commands_test, load_tells_what_the_last_create_rings_wrote_of_each_
     std::vector<node_spec> nodes;
     for (int label = 1; label <= 8; ++label)
         nodes.push_back({label, label != 6 && label != 8, "AW", 20.0 * label, 20});
-    write_program(dir, "stratoplot", "#!/bin/sh\n");
     ASSERT_EQ(symlink(ring_finder_program().c_str(), dir.file("cyclor").c_str()), 0);
     std::strcpy(society, "society.txt");
     std::strcpy(marriages, "marriages.txt");
@@ -279,8 +278,11 @@ TEST_F(panel_commands_test, load_tells_what_the_last_create_rings_wrote_of_each_
         const char* what;
         const society_files* files;  // null: no Create Rings
         std::string statuses[3];     // of a Load of 1-ring, 2-ring and 3-ring
+        int layout_status = 0;       // the exit status of the stand-in stratoplot
     };
     const std::string limit_in_a1c1 = "the last Create Rings stopped on the path limit in A1C1";
+    const std::string not_drawn =
+        "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded";
     const run_case cases[] = {
         {"no run yet",
          nullptr,
@@ -298,6 +300,10 @@ TEST_F(panel_commands_test, load_tells_what_the_last_create_rings_wrote_of_each_
          {"A1C1 ring file not from the last Create Rings, which stopped before A1C1: no rings loaded",
           "A2C2 ring file not from the last Create Rings, which stopped before A2C2: no rings loaded",
           "A3C3 ring file not from the last Create Rings, which stopped before A3C3: no rings loaded"}},
+        {"stratoplot ended with status 1, an older drawing in the folder",
+         &first_cousins,
+         {not_drawn, not_drawn, not_drawn},
+         1},
     };
     for (const run_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,6 +312,7 @@ TEST_F(panel_commands_test, load_tells_what_the_last_create_rings_wrote_of_each_
         dir.write("a2c2-vis-society.txt", "A2C2\n");
         dir.write("a3c3-vis-society.txt", "A3C3\n");
         if (c.files != nullptr) {
+            write_program(dir, "stratoplot", "#!/bin/sh\nexit " + std::to_string(c.layout_status) + "\n");
             write_society(dir, *c.files);
             command(ID_CREATE_RINGS);
         }

@@ -109,6 +109,11 @@ TEST(status_texts, load_tells_a_ring_file_that_the_last_run_stopped_in_or_never_
          path_limit_in_a2c2},
         {{drawing_file::read, ring_file::missing, 0, 0}, 3, "A3C3 ring file missing", path_limit_in_a2c2},
         {{drawing_file::read, ring_file::missing, 0, 0}, 2, "A2C2 ring file missing", path_limit_in_a2c2},
+        {{drawing_file::not_from_last_run, ring_file::not_read, 0, 0},
+         1,
+         "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded",
+         path_limit_in_a2c2},
+        {{drawing_file::missing, ring_file::read, 2, 1}, 1, "drawing file missing", path_limit_in_a2c2},
     };
     for (const load_case& c : cases)
         EXPECT_EQ(load_status(c.report, c.kind, c.last_run), c.text);
