@@ -1,7 +1,7 @@
 // Steps shared by the digraph readers. Every stop first closes the file and
 // releases the digraph being built, when there is one.
-#ifndef DIGRAPH_READING_H
-#define DIGRAPH_READING_H
+#ifndef STRATOPLOT_DIGRAPH_READING_H
+#define STRATOPLOT_DIGRAPH_READING_H
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // Signals during a run: a stop by the user or the system leaves no cut file
 // under a result's name, and a file-size limit or an allocation that the graph
 // library cannot get ends in an orderly stop rather than in a signal death.
-#ifndef RUN_SIGNALS_H
-#define RUN_SIGNALS_H
+#ifndef STRATOPLOT_RUN_SIGNALS_H
+#define STRATOPLOT_RUN_SIGNALS_H
 
 #include <string>
 

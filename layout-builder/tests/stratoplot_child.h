@@ -1,7 +1,7 @@
 // stratoplot started as a child process in a scratch folder, under limits
 // set before it starts, and sent signals while it runs.
-#ifndef STRATOPLOT_CHILD_H
-#define STRATOPLOT_CHILD_H
+#ifndef STRATOPLOT_STRATOPLOT_CHILD_H
+#define STRATOPLOT_STRATOPLOT_CHILD_H
 
 #include <sys/resource.h>
 #include <sys/types.h>

@@ -1,6 +1,6 @@
 // Runs the built stratoplot in a fresh folder and reads what it leaves.
-#ifndef STRATOPLOT_RUN_H
-#define STRATOPLOT_RUN_H
+#ifndef STRATOPLOT_STRATOPLOT_RUN_H
+#define STRATOPLOT_STRATOPLOT_RUN_H
 
 #include <gtest/gtest.h>
 

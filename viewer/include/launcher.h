@@ -1,5 +1,6 @@
 // Runs another program of the suite as a child process and waits for it.
-#pragma once
+#ifndef VISTALOOM_LAUNCHER_H
+#define VISTALOOM_LAUNCHER_H
 
 #include <string>
 #include <vector>
@@ -37,3 +38,5 @@ struct create_rings_run {
 // `cyclor` with the society and marriages names, one after the other; the ring finder's output
 // is watched for the messages of an early stop and for the ring kinds it began and finished.
 create_rings_run run_layout_and_rings(const char* society, const char* marriages);
+
+#endif

@@ -1,5 +1,6 @@
 // The file part of a Load: the drawing GML file into G_draw, one ring vis file into VR_draw.
-#pragma once
+#ifndef VISTALOOM_LOAD_FILES_H
+#define VISTALOOM_LOAD_FILES_H
 
 enum class drawing_file {
     read,
@@ -37,3 +38,5 @@ struct load_report {
 // unread, or an A1C1 ring whose chain is missing from a loaded drawing, abandons the Load: empty
 // drawing, no rings.
 load_report load_files(char* graph_name, const char* rings_name, last_run_files from_last_run);
+
+#endif

@@ -1,5 +1,6 @@
 // Names of the files that a Load reads, formed from the society name.
-#pragma once
+#ifndef VISTALOOM_LOAD_NAMES_H
+#define VISTALOOM_LOAD_NAMES_H
 
 #include <cstddef>
 
@@ -17,3 +18,5 @@ bool load_names(const char* society, int curr_string, char* graph_name, char* ri
 
 // Ring kind of the listbox choice: 1 A1C1, 2 A2C2, 3 A3C3; any other choice counts as 1.
 int chosen_kind(int curr_string);
+
+#endif

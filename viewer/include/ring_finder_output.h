@@ -1,5 +1,6 @@
 // What the ring finder's standard output tells of how its run went.
-#pragma once
+#ifndef VISTALOOM_RING_FINDER_OUTPUT_H
+#define VISTALOOM_RING_FINDER_OUTPUT_H
 
 #include <array>
 #include <cstddef>
@@ -43,3 +44,5 @@ private:
     bool long_line_ = false;
     ring_finder_run run_;
 };
+
+#endif

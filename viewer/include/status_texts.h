@@ -1,5 +1,6 @@
 // Texts of the panel's status line: how the last "Create Rings" or Load went.
-#pragma once
+#ifndef VISTALOOM_STATUS_TEXTS_H
+#define VISTALOOM_STATUS_TEXTS_H
 
 #include <optional>
 #include <string>
@@ -18,3 +19,5 @@ std::string society_name_too_long_status();
 // also whether that run never reached the kind (the ring file is left unread) or stopped in it, and
 // whether the drawing file was left unread because its stratoplot did not end well.
 std::string load_status(const load_report& report, int kind, const std::optional<ring_finder_run>& last_run);
+
+#endif

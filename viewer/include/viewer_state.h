@@ -1,5 +1,6 @@
 // Shared state of the viewer: the loaded drawing and rings, the view and the name buffers.
-#pragma once
+#ifndef VISTALOOM_VIEWER_STATE_H
+#define VISTALOOM_VIEWER_STATE_H
 
 #include <optional>
 #include <vector>
@@ -46,3 +47,5 @@ ring_gml* selected_ring();
 
 // True when `m` is a node position of G_draw (not -1 for a member missing from the drawing).
 bool is_node(int m);
+
+#endif

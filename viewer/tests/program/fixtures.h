@@ -1,5 +1,6 @@
 // Small drawings and rings for the viewer's tests, written into a temporary folder.
-#pragma once
+#ifndef VISTALOOM_FIXTURES_H
+#define VISTALOOM_FIXTURES_H
 
 #include <gtest/gtest.h>
 
@@ -104,3 +105,5 @@ protected:
     void TearDown() override;
     temp_dir dir;
 };
+
+#endif
