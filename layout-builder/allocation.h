@@ -1,6 +1,6 @@
 // Arrays whose memory is checked: the program stops when it cannot get them.
-#ifndef ALLOCATION_H
-#define ALLOCATION_H
+#ifndef STRATOPLOT_ALLOCATION_H
+#define STRATOPLOT_ALLOCATION_H
 
 #include <cstddef>
 #include <new>

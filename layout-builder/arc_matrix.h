@@ -1,6 +1,6 @@
 // Arc values and int matrices.
-#ifndef ARC_MATRIX_H
-#define ARC_MATRIX_H
+#ifndef STRATOPLOT_ARC_MATRIX_H
+#define STRATOPLOT_ARC_MATRIX_H
 
 // An arc from the tail vertex v to the head vertex w.
 struct arc {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "first_gml.h"
 #include "gml_string.h"
@@ -24,7 +26,7 @@ FILE* open_or_stop(const std::string& name)
 {
     FILE* arq = std::fopen(name.c_str(), "r");
     if (arq == nullptr)
-        stop_on_failed_check("arq != NULL", file_place(name));
+        stop_on_failed_check("arq != NULL", file_place(name) + ": " + std::strerror(errno));
     return arq;
 }
 
@@ -38,7 +40,9 @@ void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::s
 
 void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where)
 {
-    stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where));
+    const int reason = errno;
+    const std::string cause = std::ferror(arq) ? std::string(": ") + std::strerror(reason) : "";
+    stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where + cause));
 }
 
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check)
@@ -49,9 +53,21 @@ int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const cha
     return n;
 }
 
-void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices)
+void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& name, const char* item, int index,
+                                std::initializer_list<looked_up_number> numbers)
 {
-    stop_reading_with_message(arq, g, stdout, vertices + " ERRO na montagem do Grafo.\n");
+    std::string vertices;
+    std::string unknown;
+    for (const looked_up_number& n : numbers) {
+        vertices += std::to_string(n.vertex) + " ";
+        if (n.vertex == -1)
+            unknown += std::string(unknown.empty() ? ": " : ", ") + n.role + " " + std::to_string(n.number)
+                       + " names no individual";
+    }
+    if (unknown.empty())
+        return;
+    std::fputs((vertices + "ERRO na montagem do Grafo.\n").c_str(), stdout);
+    stop_reading(arq, g, "-1 != find_id (g, id)", item_place(name, item, index) + unknown);
 }
 
 bool scan_int(FILE* arq, int& value)

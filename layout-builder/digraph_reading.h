@@ -1,9 +1,10 @@
 // Steps shared by the digraph readers. Every stop first closes the file and
 // releases the digraph being built, when there is one.
-#ifndef DIGRAPH_READING_H
-#define DIGRAPH_READING_H
+#ifndef STRATOPLOT_DIGRAPH_READING_H
+#define STRATOPLOT_DIGRAPH_READING_H
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,12 +21,23 @@ std::string item_place(const std::string& name, const char* item, int index);
 FILE* open_or_stop(const std::string& name);
 // Closes the file, releases g (when given), writes text to stream and ends the program.
 [[noreturn]] void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text);
-// The same with the message of a failed check.
+// The same with the message of a failed check; a read error of the file adds
+// the system's reason to where.
 [[noreturn]] void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where);
 // Reads one count as "%d " does, or stops naming check.
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check);
-// Writes "VERTICES ERRO na montagem do Grafo." on standard output and stops.
-[[noreturn]] void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& vertices);
+// A number of a record or pair, the role it plays there ("father", "child",
+// ...) and its vertex, -1 when it names no individual.
+struct looked_up_number {
+    const char* role;
+    int number;
+    int vertex;
+};
+// When a number names no individual: writes the vertices, each followed by a
+// blank, and "ERRO na montagem do Grafo." on standard output, names the
+// numbers and the place of the item on standard error, and stops.
+void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& name, const char* item, int index,
+                                std::initializer_list<looked_up_number> numbers);
 
 // One individual as a reader finds it; fields a layout does not hold keep these values.
 struct society_record {

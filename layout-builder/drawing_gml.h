@@ -1,6 +1,6 @@
 // The drawing GML file: the laid-out graph as the viewer reads it.
-#ifndef DRAWING_GML_H
-#define DRAWING_GML_H
+#ifndef STRATOPLOT_DRAWING_GML_H
+#define STRATOPLOT_DRAWING_GML_H
 
 #include <ogdf/basic/GraphAttributes.h>
 

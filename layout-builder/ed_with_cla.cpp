@@ -87,10 +87,9 @@ digraph* read_society(const std::string& name, const record_layout& layout)
         const int child = vertex_of(r.individuo);
         const int father = r.pai == 0 ? -2 : vertex_of(r.pai);
         const int mother = r.mae == 0 ? -2 : vertex_of(r.mae);
-        if (child == -1 || father == -1 || mother == -1) {
-            stop_on_unknown_individual(
-                arq, g, std::to_string(child) + " " + std::to_string(father) + " " + std::to_string(mother));
-        }
+        stop_on_unknown_individual(
+            arq, g, name, "record", i + 1,
+            {{"individual", r.individuo, child}, {"father", r.pai, father}, {"mother", r.mae, mother}});
         if (father != -2)
             arcs.push_back(ARC(father, child));
         if (mother != -2)

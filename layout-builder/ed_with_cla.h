@@ -1,7 +1,7 @@
 // Descent digraph of one society, its readers, and the queue, stack and
 // matrix utilities that go with it.
-#ifndef ED_WITH_CLA_H
-#define ED_WITH_CLA_H
+#ifndef STRATOPLOT_ED_WITH_CLA_H
+#define STRATOPLOT_ED_WITH_CLA_H
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // Circular queue and stack of ints, each with room for 2n items.
-#ifndef FILA_PILHA_H
-#define FILA_PILHA_H
+#ifndef STRATOPLOT_FILA_PILHA_H
+#define STRATOPLOT_FILA_PILHA_H
 
 struct fila {
     int* vet;   // the slots

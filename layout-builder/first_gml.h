@@ -1,6 +1,6 @@
 // The first GML file: the descent digraph as GML text for the library's reader.
-#ifndef FIRST_GML_H
-#define FIRST_GML_H
+#ifndef STRATOPLOT_FIRST_GML_H
+#define STRATOPLOT_FIRST_GML_H
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The GML string rule of the drawing GML file: escapes and line breaks.
-#ifndef GML_STRING_H
-#define GML_STRING_H
+#ifndef STRATOPLOT_GML_STRING_H
+#define STRATOPLOT_GML_STRING_H
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Reading the first GML file back through OGDF and the layered layout of it.
-#ifndef LAYERED_LAYOUT_H
-#define LAYERED_LAYOUT_H
+#ifndef STRATOPLOT_LAYERED_LAYOUT_H
+#define STRATOPLOT_LAYERED_LAYOUT_H
 
 #include <ogdf/basic/Graph.h>
 #include <ogdf/basic/GraphAttributes.h>

@@ -47,9 +47,7 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
         }
         const int child = vertex_of(individuo);
         const int parent = vertex_of(pai);
-        if (child == -1 || parent == -1) {
-            stop_on_unknown_individual(arq, g, std::to_string(child) + " " + std::to_string(parent));
-        }
+        stop_on_unknown_individual(arq, g, name, "pair", k + 1, {{"child", individuo, child}, {"parent", pai, parent}});
         arcs.push_back(ARC(parent, child));  // a loop, when the pair names one vertex twice, is not added
     }
     insert_arcs(g, arcs);

@@ -1,6 +1,6 @@
 // Output text files that are either complete or absent.
-#ifndef OUTPUT_FILE_H
-#define OUTPUT_FILE_H
+#ifndef STRATOPLOT_OUTPUT_FILE_H
+#define STRATOPLOT_OUTPUT_FILE_H
 
 #include <cstdio>
 #include <string>

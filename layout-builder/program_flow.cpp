@@ -12,6 +12,7 @@
 #include "ed_with_cla.h"
 #include "first_gml.h"
 #include "layered_layout.h"
+#include "run_signals.h"
 
 namespace {
 
@@ -25,12 +26,16 @@ int run(const std::string& society_name, step_observer after_step)
     std::printf("Creating the first gml format file: %s.\n", first_name.c_str());
     digraph* society = DIGRAPHcreate_with_cla(society_name);
     step_done("read_society", false);
-    parse_and_file(society, first_name);
+    {
+        const file_being_written first_file(first_name);
+        parse_and_file(society, first_name);
+    }
     const std::vector<std::string> templates = node_templates(society);
     DIGRAPHdestroy(society);
     std::printf("The first gml format file (%s) has been created.\n", first_name.c_str());
     step_done("first_gml", false);
 
+    const library_memory_guard library_steps;
     ogdf::Graph G;
     ogdf::GraphAttributes GA(G, drawing_attributes);
     const std::string& read_back_name = first_name;
@@ -44,9 +49,13 @@ int run(const std::string& society_name, step_observer after_step)
 
     const std::string drawing_name = "qxv-" + read_back_name;
     std::printf("Creating the second gml format file (for drawing): %s\n", drawing_name.c_str());
+    std::fflush(stdout);  // the fault handler of the guard cannot flush it
     lay_out(GA);
     step_done("layout", true);
-    write_drawing_gml(GA, drawing_name);
+    {
+        const file_being_written drawing_file(drawing_name);
+        write_drawing_gml(GA, drawing_name);
+    }
     step_done("drawing_gml", false);
 
     std::printf("The second gml format file (%s) has been created.\n\n", drawing_name.c_str());
@@ -68,9 +77,12 @@ int run(const std::string& society_name, step_observer after_step)
 int run_layout_builder(const std::string& society_name, step_observer after_step)
 {
     silence_library_output();
+    install_run_signal_handlers();
     try {
         return run(society_name, after_step);
     } catch (const std::bad_alloc&) {
+        stop_on_exception("memory exhausted");
+    } catch (const ogdf::InsufficientMemoryException&) {
         stop_on_exception("memory exhausted");
     } catch (const ogdf::Exception&) {
         stop_on_exception("the graph library reported a failure");

@@ -1,6 +1,6 @@
 // The layout builder's run, from the society file to the drawing GML file.
-#ifndef PROGRAM_FLOW_H
-#define PROGRAM_FLOW_H
+#ifndef STRATOPLOT_PROGRAM_FLOW_H
+#define STRATOPLOT_PROGRAM_FLOW_H
 
 #include <string>
 

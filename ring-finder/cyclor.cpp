@@ -4,10 +4,13 @@
 #include "junction.h"
 #include "program_stops.h"
 #include "rings.h"
+#include "unfinished_files.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 #include <utility>
@@ -81,6 +84,33 @@ int run(const std::string& society, const std::string& marriages)
     return 0;
 }
 
+// Stops the run when memory runs out; a ring may be cut anywhere, so the kind being written goes,
+// as on a full disk.
+int stop_on_memory()
+{
+    remove_ring_output();
+    std::fflush(stdout);
+    std::fprintf(stderr, "cyclor: not enough memory\n");
+    return failure_status;
+}
+
+// With memory so short that not even the exception could be had, the runtime ends here instead.
+[[noreturn]] void end_without_exception()
+{
+    const std::exception_ptr active = std::current_exception();
+    bool memory = active == nullptr;
+    try {
+        if (active)
+            std::rethrow_exception(active);
+    } catch (const std::bad_alloc&) {
+        memory = true;
+    } catch (...) {
+    }
+    if (!memory)
+        std::abort();
+    std::_Exit(stop_on_memory());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,12 +119,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: cyclor SOCIETY_FILE MARRIAGES_FILE\n");
         return failure_status;
     }
+    std::set_terminate(end_without_exception);
+    unfinished_files::install_signal_handlers();
+    // Each progress line reaches a pipe at once, so that a program reading them learns which ring
+    // kinds were finished even when a signal ends this one.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     try {
         return run(argv[1], argv[2]);
     } catch (const std::bad_alloc&) {
-        flush_ring_output();  // the rings written so far, as a stop on the path limit keeps them
-        std::fflush(stdout);
-        std::fprintf(stderr, "cyclor: not enough memory\n");
-        return failure_status;
+        return stop_on_memory();
     }
 }

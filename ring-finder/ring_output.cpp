@@ -1,6 +1,7 @@
 #include "ring_output.h"
 
 #include "program_stops.h"
+#include "unfinished_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,12 +32,44 @@ void write_all(const ring_stream& out, std::string_view text)
 
 bool ring_stream::open(const std::string& file_name)
 {
+    // Held before it is created, so that no signal comes between.
+    unfinished_ = unfinished_files::add(file_name.c_str());
     file = std::fopen(file_name.c_str(), "w+");
-    if (file == nullptr)
+    if (file == nullptr) {
+        unfinished_files::drop(unfinished_);
+        unfinished_ = -1;
         return false;
+    }
     std::setvbuf(file, nullptr, _IONBF, 0);
     name = file_name;
     return true;
+}
+
+bool ring_stream::close()
+{
+    errno = 0;
+    bool failed = std::fflush(file) != 0 || std::ferror(file);
+    failed = std::fclose(file) != 0 || failed;
+    file = nullptr;
+    return !failed;
+}
+
+void ring_stream::keep()
+{
+    unfinished_files::drop(unfinished_);
+    unfinished_ = -1;
+    name.clear();
+}
+
+void ring_stream::remove()
+{
+    if (file != nullptr)
+        std::fclose(file);
+    file = nullptr;
+    discard();
+    if (!name.empty())
+        std::remove(name.c_str());
+    keep();
 }
 
 void ring_stream::make_room(std::size_t size)
@@ -47,8 +80,7 @@ void ring_stream::make_room(std::size_t size)
     const std::size_t held = static_cast<std::size_t>(room_end_ - end_);
     const std::size_t capacity = std::max(size, std::clamp(2 * held, first_buffer_size, ring_buffer_size));
     if (held < capacity) {
-        buffer_.reset();  // the text was handed to the file
-        buffer_ = std::make_unique<char[]>(capacity);
+        buffer_ = std::make_unique<char[]>(capacity);  // the old text was handed to the file
         end_ = buffer_.get();
         room_end_ = end_ + capacity;
     }
@@ -70,15 +102,17 @@ void close_ring_output()
 {
     flush_ring_output();
     for (ring_stream* s : ring_streams) {
-        errno = 0;
-        bool failed = std::fflush(s->file) != 0 || std::ferror(s->file);
-        failed = std::fclose(s->file) != 0 || failed;
-        s->file = nullptr;
-        if (failed)
+        if (!s->close())
             stop_on_write_failure(*s, errno);
     }
     for (ring_stream* s : ring_streams)
-        s->name.clear();
+        s->keep();
+}
+
+void remove_ring_output()
+{
+    for (ring_stream* s : ring_streams)
+        s->remove();
 }
 
 void stop_on_write_failure(const ring_stream& failed, int err)
@@ -86,14 +120,6 @@ void stop_on_write_failure(const ring_stream& failed, int err)
     std::fflush(stdout);
     std::fprintf(stderr, "cyclor: write failed (%s%s%s)\n", failed.name.c_str(), err ? ": " : "",
                  err ? std::strerror(err) : "");
-    for (ring_stream* s : ring_streams) {
-        if (s->file != nullptr)
-            std::fclose(s->file);
-        s->file = nullptr;
-        s->discard();
-        if (!s->name.empty())
-            std::remove(s->name.c_str());
-        s->name.clear();
-    }
+    remove_ring_output();
     end_program(failure_status);
 }

@@ -16,8 +16,15 @@ public:
     std::FILE* file = nullptr;
     std::string name;  // set when the file is created; a failed write names and removes it
 
-    // Creates the file (mode "w+") without a stdio buffer of its own; false when it cannot.
+    // Creates the file (mode "w+") without a stdio buffer of its own; false when it cannot. Until
+    // it is closed or removed, a signal that ends the program removes it.
     bool open(const std::string& file_name);
+    // Closes the file; false when it or a write before failed.
+    bool close();
+    // The closed file is complete: nothing removes it any more.
+    void keep();
+    // Closes the file if it is open and removes it.
+    void remove();
 
     // Appends the pieces in order.
     template <std::size_t N>
@@ -42,12 +49,13 @@ public:
 
 private:
     // Hands the text appended so far to the file, so that the buffer has room for `size` more
-    // bytes; it grows when it is smaller.
+    // bytes; it grows when it is smaller, and stays as it was when the larger one cannot be had.
     void make_room(std::size_t size);
 
     std::unique_ptr<char[]> buffer_;
     char* end_ = nullptr;  // end of the text in the buffer
     char* room_end_ = nullptr;
+    int unfinished_ = -1;  // the file's handle among the unfinished files
 };
 
 // The ring vis, rel and per files of the kind being written.
@@ -59,8 +67,10 @@ extern ring_stream arq_out_3;
 void flush_ring_output();
 // Flushes and closes the three ring files.
 void close_ring_output();
+// Removes the ring files of the kind being written, so that none stays cut short under its name.
+void remove_ring_output();
 // A write to `failed` went wrong (err: its errno, or 0): reports it on standard error, removes the
-// three ring files of the kind, so that none stays cut short under its name, and ends the program.
+// three ring files of the kind and ends the program.
 [[noreturn]] void stop_on_write_failure(const ring_stream& failed, int err);
 
 #endif

@@ -1,7 +1,7 @@
 // Runs one call in a child process, as if it were the whole program, so that
 // calls which end the program can be checked like a program run.
-#ifndef CALL_IN_CHILD_H
-#define CALL_IN_CHILD_H
+#ifndef STRATOPLOT_CALL_IN_CHILD_H
+#define STRATOPLOT_CALL_IN_CHILD_H
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,6 @@
 // The arcs of a digraph as (parent, child) vertex pairs, in the order of its rows.
-#ifndef DIGRAPH_ARCS_H
-#define DIGRAPH_ARCS_H
+#ifndef STRATOPLOT_DIGRAPH_ARCS_H
+#define STRATOPLOT_DIGRAPH_ARCS_H
 
 #include <utility>
 #include <vector>

@@ -19,17 +19,6 @@ const std::string record_check =
     "fscanf (arq, \"%d %c %d %d %s %s %d %d \", &individuo, &sexo, &pai, &mae, cla, subcla, &nasc, "
     "&morte) == 8";
 
-std::string creating_first(const std::string& society)
-{
-    return "Creating the first gml format file: gml-" + society + ".\n";
-}
-
-std::string up_to_layout(const std::string& society)
-{
-    return creating_first(society) + "The first gml format file (gml-" + society + ") has been created.\n"
-           + "Creating the second gml format file (for drawing): qxv-gml-" + society + "\n";
-}
-
 struct fault_case {
     std::string name;
     std::function<void(const scratch_folder&)> prepare;

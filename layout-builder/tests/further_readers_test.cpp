@@ -20,6 +20,16 @@ std::string place(const scratch_folder& folder, const std::string& name, const s
     return "(file \"" + folder.path(name) + "\"" + (item.empty() ? "" : ", " + item) + ")\n";
 }
 
+std::string not_opened(const std::string& path)
+{
+    return failed_prefix + "arq != NULL (file \"" + path + "\": No such file or directory)\n";
+}
+
+std::string names_nobody(const scratch_folder& folder, const std::string& name, const std::string& item_and_numbers)
+{
+    return failed_prefix + "-1 != find_id (g, id) " + place(folder, name, item_and_numbers);
+}
+
 TEST(digraph_create, reads_four_fields_twice_with_the_rules_of_the_society_reader)
 {
     scratch_folder folder;
@@ -49,8 +59,9 @@ TEST(digraph_create, failures_end_the_program)
     folder.write("far.txt", "2000000000\n1 0 0 m\n");
     const auto create = [&folder](const char* name) { return [&folder, name] { DIGRAPHcreate(folder.path(name)); }; };
     expect_stops({
-        {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n", ""},
-        {"file not opened", create("absent.txt"), "", failed_prefix + "arq != NULL " + place(folder, "absent.txt")},
+        {"parent names no individual", create("parent.txt"), "1 0 -1 ERRO na montagem do Grafo.\n",
+         names_nobody(folder, "parent.txt", "record 2: mother 9 names no individual")},
+        {"file not opened", create("absent.txt"), "", not_opened(folder.path("absent.txt"))},
         {"count unreadable", create("count.txt"), "",
          failed_prefix + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
         {"record ends early", create("record.txt"), "",
@@ -101,9 +112,11 @@ TEST(multi_parents, failures_end_the_program)
         return [&folder, name] { DIGRAPHcreate_with_cla_multi_parents(folder.path(name)); };
     };
     expect_stops({
-        {"child names no individual", create("child.txt"), "-1 0 ERRO na montagem do Grafo.\n", ""},
-        {"parent 0 names no individual", create("parent.txt"), "0 -1 ERRO na montagem do Grafo.\n", ""},
-        {"file not opened", create("absent.txt"), "", failed_prefix + "arq != NULL " + place(folder, "absent.txt")},
+        {"child names no individual", create("child.txt"), "-1 0 ERRO na montagem do Grafo.\n",
+         names_nobody(folder, "child.txt", "pair 1: child 7 names no individual")},
+        {"parent 0 names no individual", create("parent.txt"), "0 -1 ERRO na montagem do Grafo.\n",
+         names_nobody(folder, "parent.txt", "pair 1: parent 0 names no individual")},
+        {"file not opened", create("absent.txt"), "", not_opened(folder.path("absent.txt"))},
         {"count unreadable", create("count.txt"), "",
          failed_prefix + "fscanf (arq, \"%d \", &n) == 1 " + place(folder, "count.txt")},
         {"record of the wrong form", create("record.txt"), "",
@@ -182,7 +195,7 @@ TEST_F(cosang_reader, read_failures_are_reported_on_standard_error)
         };
     };
     expect_stops({
-        {"file not opened", create_from(""), "", failed_prefix + "arq != NULL (file \"grafo_adjacencia.in\")\n"},
+        {"file not opened", create_from(""), "", not_opened("grafo_adjacencia.in")},
         {"count unreadable", create_from("three\n"), "", "Erro na leitura do arquivo grafo.\n"},
         {"individuals end early", create_from("2\n5 m\n"), "", "Erro na leitura do arquivo grafo.\n"},
         {"count far beyond the individuals", create_from("2000000000\n5 m\n"), "",

@@ -55,6 +55,17 @@ run_result scratch_folder::run(const std::string& arguments, const std::string& 
     return result;
 }
 
+std::string creating_first(const std::string& society)
+{
+    return "Creating the first gml format file: gml-" + society + ".\n";
+}
+
+std::string up_to_layout(const std::string& society)
+{
+    return creating_first(society) + "The first gml format file (gml-" + society + ") has been created.\n"
+           + "Creating the second gml format file (for drawing): qxv-gml-" + society + "\n";
+}
+
 std::string read_text(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,6 @@
 // Runs the built stratoplot in a fresh folder and reads what it leaves.
-#ifndef STRATOPLOT_RUN_H
-#define STRATOPLOT_RUN_H
+#ifndef STRATOPLOT_STRATOPLOT_RUN_H
+#define STRATOPLOT_STRATOPLOT_RUN_H
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,11 @@ public:
 private:
     std::string folder_;
 };
+
+// The progress messages on standard output up to the first GML file's
+// creation, and up to the start of the layout.
+std::string creating_first(const std::string& society);
+std::string up_to_layout(const std::string& society);
 
 std::string read_text(const std::string& path);
 std::string expected_text(const std::string& name);

@@ -1,5 +1,6 @@
 // Drawing routines of the window module that the display path does not use.
-#pragma once
+#ifndef VISTALOOM_DRAWING_ROUTINES_H
+#define VISTALOOM_DRAWING_ROUTINES_H
 
 #include "graph_gml.h"
 
@@ -22,3 +23,5 @@ void output_18(int x, int y, char* string, int len);
 // of VR_draw in two rows, at y 30 and 60, one column of 50 per member; nothing when no such
 // ring or no drawing is loaded.
 void draw_info(int wedding);
+
+#endif

@@ -1,5 +1,5 @@
-#ifndef GRAPH_GML_H
-#define GRAPH_GML_H
+#ifndef VISTALOOM_GRAPH_GML_H
+#define VISTALOOM_GRAPH_GML_H
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // The way by which a child's standard output reaches the viewer's own through the viewer.
-#pragma once
+#ifndef VISTALOOM_OUTPUT_RELAY_H
+#define VISTALOOM_OUTPUT_RELAY_H
 
 #include <cstddef>
 #include <functional>
@@ -33,3 +34,5 @@ private:
     int read_fd_ = -1;
     int write_fd_ = -1;
 };
+
+#endif

@@ -1,5 +1,6 @@
 // Drawing of one frame of the main window: help line, ring texts, network and selected ring.
-#pragma once
+#ifndef VISTALOOM_RENDER_H
+#define VISTALOOM_RENDER_H
 
 #include "ring_gml.h"
 
@@ -19,3 +20,5 @@ void draw_weddings(ring_gml* R);
 
 // Draws at most the first six characters of `string` at raster position (x, y).
 void output_10(int x, int y, char* string);
+
+#endif

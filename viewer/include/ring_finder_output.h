@@ -1,6 +1,8 @@
-// What the ring finder's standard output tells of how its run stopped.
-#pragma once
+// What the ring finder's standard output tells of how its run went.
+#ifndef VISTALOOM_RING_FINDER_OUTPUT_H
+#define VISTALOOM_RING_FINDER_OUTPUT_H
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -10,17 +12,37 @@ enum class ring_finder_stop {
     cycle,       // a cycle of descent
 };
 
-// Recognises, in the output read piece by piece, the path limit message and the first line of
-// the cycle report, each as a whole line.
+// How far one run of the ring finder got with the files of one ring kind.
+enum class ring_kind_end {
+    never_reached,  // the run ended before it began them
+    stopped_in,     // begun and never finished: what they hold is incomplete
+    written,        // finished
+};
+
+// How one run of the ring finder went, as its output told it.
+struct ring_finder_run {
+    ring_finder_stop stop = ring_finder_stop::none;
+    std::array<ring_kind_end, 3> kinds{};  // A1C1, A2C2, A3C3
+
+    // The end of ring kind 1 (A1C1), 2 (A2C2) or 3 (A3C3).
+    ring_kind_end kind_end(int kind) const { return kinds[kind - 1]; }
+};
+
+// Recognises, in the output read piece by piece, each as a whole line: the path limit message,
+// the first line of the cycle report, and the lines that begin and finish the files of a kind.
 class ring_finder_output {
 public:
     void feed(const char* bytes, std::size_t n);
-    ring_finder_stop stop() const { return stop_; }
+    ring_finder_stop stop() const { return run_.stop; }
+    const ring_finder_run& run() const { return run_; }
 
 private:
     void end_line();
+    void recognise(const std::string& line);
 
-    std::string line_;  // the current line while it may still be one of the messages
+    std::string line_;  // the current line while it may still be one of the known lines
     bool long_line_ = false;
-    ring_finder_stop stop_ = ring_finder_stop::none;
+    ring_finder_run run_;
 };
+
+#endif

@@ -1,5 +1,5 @@
-#ifndef RING_GML_H
-#define RING_GML_H
+#ifndef VISTALOOM_RING_GML_H
+#define VISTALOOM_RING_GML_H
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // Lines and legends of the ring list.
-#pragma once
+#ifndef VISTALOOM_RING_LIST_H
+#define VISTALOOM_RING_LIST_H
 
 #include <cstddef>
 
@@ -19,3 +20,5 @@ void format_ring_line(char* line, size_t size, int kind, int index, const ring_g
 
 // True when the chain ends and the junction of the first chain are nodes of G_draw.
 bool first_chain_in_drawing(const ring_gml& R);
+
+#endif

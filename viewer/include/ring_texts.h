@@ -1,5 +1,6 @@
 // The walk of a ring as text: member labels and kin-type letters.
-#pragma once
+#ifndef VISTALOOM_RING_TEXTS_H
+#define VISTALOOM_RING_TEXTS_H
 
 #include <cstddef>
 
@@ -21,3 +22,5 @@ char kin_letter(const ring_gml& R, int m, bool& decreasing);
 // Builds the "PATHS: " and "RELATIVES: " lines of R into two buffers of `size` bytes;
 // a line that would not fit is cut at the buffer's end.
 void build_ring_texts(const ring_gml& R, char* percurse, char* relative, size_t size);
+
+#endif

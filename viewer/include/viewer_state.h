@@ -1,9 +1,12 @@
 // Shared state of the viewer: the loaded drawing and rings, the view and the name buffers.
-#pragma once
+#ifndef VISTALOOM_VIEWER_STATE_H
+#define VISTALOOM_VIEWER_STATE_H
 
+#include <optional>
 #include <vector>
 
 #include "graph_gml.h"
+#include "ring_finder_output.h"
 #include "ring_gml.h"
 
 constexpr int NAME_SIZE = 150;  // every file name buffer, terminating zero included
@@ -28,6 +31,10 @@ extern char* path_society;
 extern char* path_marriages;
 extern char* path_graph;
 extern char* path_rings;
+// How the ring finder's run of the last "Create Rings" went; empty before the first one.
+extern std::optional<ring_finder_run> last_ring_run;
+// Whether the layout builder's run of the last "Create Rings" ended well; true before the first one.
+extern bool last_layout_ended_well;
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();
@@ -40,3 +47,5 @@ ring_gml* selected_ring();
 
 // True when `m` is a node position of G_draw (not -1 for a member missing from the drawing).
 bool is_node(int m);
+
+#endif

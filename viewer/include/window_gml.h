@@ -1,5 +1,6 @@
 // The viewer's window: start-up, the main window with its control panel, and the panel commands.
-#pragma once
+#ifndef VISTALOOM_WINDOW_GML_H
+#define VISTALOOM_WINDOW_GML_H
 
 #include <vector>
 
@@ -48,3 +49,5 @@ void text(int control);
 int create_glui_A1C1();
 int create_glui_A2C2();
 int create_glui_A3C3();
+
+#endif

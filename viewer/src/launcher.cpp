@@ -47,7 +47,84 @@ void report(const std::string& program, int error)
     std::fflush(stdout);
 }
 
+// Makes `fd` the child's descriptor `target`, kept open across exec.
+void install(int fd, int target)
+{
+    if (fd == target)
+        fcntl(fd, F_SETFD, 0);
+    else
+        dup2(fd, target);
+}
+
+// A child set going, or -1 with the reason why it could not be.
+struct started_child {
+    pid_t pid = -1;
+    int error = 0;
+};
+
+int wait_for(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// Starts `path` with `argv` reading `input` and, unless `output` is -1, writing to `output`.
+// Returns once the exec has succeeded or failed; a child whose exec failed is already waited for.
+started_child start_program(const std::string& path, const std::vector<char*>& argv, int input, int output)
+{
+    // The child reports a failed exec through this pipe; a successful exec closes it.
+    int status_pipe[2];
+    if (pipe2(status_pipe, O_CLOEXEC) != 0)
+        return {-1, errno};
+    const pid_t pid = fork();
+    if (pid < 0) {
+        const int error = errno;
+        close(status_pipe[0]);
+        close(status_pipe[1]);
+        return {-1, error};
+    }
+    if (pid == 0) {
+        close(status_pipe[0]);
+        install(input, STDIN_FILENO);
+        if (output >= 0)
+            install(output, STDOUT_FILENO);
+        execv(path.c_str(), argv.data());
+        const int error = errno;
+        ssize_t written = write(status_pipe[1], &error, sizeof error);
+        (void)written;
+        _exit(127);
+    }
+    close(status_pipe[1]);
+    int exec_error = 0;
+    ssize_t got;
+    do
+        got = read(status_pipe[0], &exec_error, sizeof exec_error);
+    while (got < 0 && errno == EINTR);
+    close(status_pipe[0]);
+    if (got != static_cast<ssize_t>(sizeof exec_error))
+        return {pid, 0};
+    wait_for(pid);
+    return {-1, exec_error};
+}
+
+std::vector<char*> argument_list(const std::string& program, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
 }  // namespace
+
+bool ended_well(const program_end& end)
+{
+    return end.started && WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 0;
+}
 
 program_end run_program(const std::string& program, const std::vector<std::string>& args, const output_watch& watch)
 {
@@ -62,57 +139,23 @@ program_end run_program(const std::string& program, const std::vector<std::strin
         report(program, errno);
         return {};
     }
-
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    // The child reports a failed exec through this pipe; a successful exec closes it.
-    int status_pipe[2];
-    if (pipe2(status_pipe, O_CLOEXEC) != 0) {
+    // Nobody answers a child of the window: it reads an empty input, never the viewer's terminal.
+    const int no_input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (no_input < 0) {
         report(program, errno);
         return {};
     }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        const int error = errno;
-        close(status_pipe[0]);
-        close(status_pipe[1]);
-        report(program, error);
+    const started_child child =
+        start_program(path, argument_list(program, args), no_input, watch ? relay.child_end() : -1);
+    close(no_input);
+    relay.close_child_end();
+    if (child.pid < 0) {
+        report(program, child.error);
         return {};
     }
-    if (pid == 0) {
-        close(status_pipe[0]);
-        if (watch)
-            dup2(relay.child_end(), STDOUT_FILENO);
-        execv(path.c_str(), argv.data());
-        const int error = errno;
-        ssize_t written = write(status_pipe[1], &error, sizeof error);
-        (void)written;
-        _exit(127);
-    }
-    close(status_pipe[1]);
-    relay.close_child_end();
-    int exec_error = 0;
-    ssize_t got;
-    do
-        got = read(status_pipe[0], &exec_error, sizeof exec_error);
-    while (got < 0 && errno == EINTR);
-    close(status_pipe[0]);
     if (watch)
         relay.copy(watch);
-
-    program_end end;
-    while (waitpid(pid, &end.wait_status, 0) < 0 && errno == EINTR) {
-    }
-    if (got == static_cast<ssize_t>(sizeof exec_error)) {
-        report(program, exec_error);
-        return {};
-    }
-    end.started = true;
-    return end;
+    return {true, wait_for(child.pid)};
 }
 
 create_rings_run run_layout_and_rings(const char* society, const char* marriages)
@@ -122,6 +165,6 @@ create_rings_run run_layout_and_rings(const char* society, const char* marriages
     ring_finder_output output;
     run.rings = run_program("cyclor", {society, marriages},
                             [&output](const char* bytes, std::size_t n) { output.feed(bytes, n); });
-    run.stop = output.stop();
+    run.ring_run = output.run();
     return run;
 }

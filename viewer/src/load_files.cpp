@@ -43,26 +43,47 @@ bool a1c1_rings_in_drawing()
     return true;
 }
 
+bool can_open(const char* name)
+{
+    std::FILE* file = std::fopen(name, "r");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// Ends a Load with neither drawing nor rings.
+load_report nothing_loaded(drawing_file drawing)
+{
+    empty_drawing();
+    axcx = 0;
+    load_report report;
+    report.drawing = drawing;
+    return report;
+}
+
 }  // namespace
 
-load_report load_files(char* graph_name, const char* rings_name)
+load_report load_files(char* graph_name, const char* rings_name, last_run_files from_last_run)
 {
-    load_report report;
     empty_drawing();
-    const bool drawing_read = G_draw.read_gml(graph_name);
     discard_rings();
-    if (!drawing_read) {
-        empty_drawing();
-        axcx = 0;
-        report.drawing = drawing_file::damaged;
-        return report;
-    }
+    if (!from_last_run.drawing && can_open(graph_name))
+        return nothing_loaded(drawing_file::not_from_last_run);
+    if (!G_draw.read_gml(graph_name))
+        return nothing_loaded(drawing_file::damaged);
+    load_report report;
     if (G_draw.num_nodes == 0)
         report.drawing = drawing_file::missing;
     axcx = which_ring(rings_name);
     if (axcx == 0) {
         std::printf("Error axcx == 0\n");
         report.rings = ring_file::missing;
+        return report;
+    }
+    if (!from_last_run.rings) {
+        axcx = 0;
+        report.rings = ring_file::before_last_run;
         return report;
     }
     bool damaged = false;
@@ -75,5 +96,6 @@ load_report load_files(char* graph_name, const char* rings_name)
         report.rings = ring_file::outside_drawing;
     }
     report.ring_count = VR_draw != nullptr ? static_cast<int>(VR_draw->size()) : 0;
+    report.kind_read = axcx;
     return report;
 }

@@ -43,8 +43,16 @@ void show_status(const std::string& text)
 void create_rings()
 {
     glui->sync_live();
+    // A name that a Load could not use is refused before anything runs.
+    if (!society_name_fits(path_society, NAME_SIZE)) {
+        show_status(society_name_too_long_status());
+        return;
+    }
     reset_view();
-    show_status(create_rings_status(run_layout_and_rings(path_society, path_marriages)));
+    const create_rings_run run = run_layout_and_rings(path_society, path_marriages);
+    last_ring_run = run.ring_run;
+    last_layout_ended_well = ended_well(run.layout);
+    show_status(create_rings_status(run));
 }
 
 void load()
@@ -59,8 +67,10 @@ void load()
         list->delete_all();
         size_list = 0;
     }
-    const load_report report = load_files(path_graph, path_rings);
-    show_status(load_status(report, axcx != 0 ? axcx : chosen_kind(curr_string)));
+    const int kind = chosen_kind(curr_string);
+    const bool rings_from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
+    const load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
+    show_status(load_status(report, kind, last_ring_run));
     if (report.rings == ring_file::missing)
         return;
     if (VR_draw != nullptr) {

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "ring_kind.h"
+
 namespace {
 
 const std::string path_limit_line = "Aumente a constante max_paths_by_vertex_pair.";
 const std::string cycle_line = "A cycle has been found!!! It is not allowed. Please remove it.";
+// The lines of the ring kinds are shorter.
 const std::size_t longest_line = std::max(path_limit_line.size(), cycle_line.size());
+
+std::string begun_line(int kind)
+{
+    return std::string("Creating ") + ring_kind_name(kind) + " files.";
+}
+
+std::string finished_line(int kind)
+{
+    return std::string(ring_kind_name(kind)) + " files created.";
+}
 
 }  // namespace
 
@@ -24,10 +37,21 @@ void ring_finder_output::feed(const char* bytes, std::size_t n)
 
 void ring_finder_output::end_line()
 {
-    if (!long_line_ && line_ == path_limit_line)
-        stop_ = ring_finder_stop::path_limit;
-    else if (!long_line_ && line_ == cycle_line)
-        stop_ = ring_finder_stop::cycle;
+    if (!long_line_)
+        recognise(line_);
     line_.clear();
     long_line_ = false;
+}
+
+void ring_finder_output::recognise(const std::string& line)
+{
+    if (line == path_limit_line)
+        run_.stop = ring_finder_stop::path_limit;
+    else if (line == cycle_line)
+        run_.stop = ring_finder_stop::cycle;
+    for (int kind = 1; kind <= 3; ++kind)
+        if (line == begun_line(kind))
+            run_.kinds[kind - 1] = ring_kind_end::stopped_in;
+        else if (line == finished_line(kind))
+            run_.kinds[kind - 1] = ring_kind_end::written;
 }

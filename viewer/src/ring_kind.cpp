@@ -19,6 +19,12 @@ int which_ring(const char* path)
     return 1;
 }
 
+const char* ring_kind_name(int kind)
+{
+    static const char* const names[] = {"A1C1", "A2C2", "A3C3"};
+    return names[(kind >= 2 && kind <= 3) ? kind - 1 : 0];
+}
+
 int valid_path(const char* path)
 {
     if (path[0] == '\0')

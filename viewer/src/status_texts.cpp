@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "ring_kind.h"
+
 namespace {
 
 // The failures joined into one text.
@@ -30,7 +32,7 @@ std::string failure(const char* name, const program_end& end)
 
 std::string ring_finder_failure(const create_rings_run& run)
 {
-    switch (run.stop) {
+    switch (run.ring_run.stop) {
         case ring_finder_stop::path_limit:
             return "cyclor stopped: more than 10 descent paths between one junction and one individual; "
                    "the ring files are incomplete";
@@ -41,18 +43,19 @@ std::string ring_finder_failure(const create_rings_run& run)
     }
 }
 
-std::string kind_name(int kind)
-{
-    static const char* const names[] = {"A1C1", "A2C2", "A3C3"};
-    return names[(kind >= 2 && kind <= 3) ? kind - 1 : 0];
-}
-
 // `kind` is a ring kind and a blank, or "".
 std::string rings_loaded(int count, const std::string& kind)
 {
     if (count == 0)
         return "no " + kind + "rings loaded";
     return std::to_string(count) + " " + kind + (count == 1 ? "ring" : "rings") + " loaded";
+}
+
+// What a Load says of a ring file that the last "Create Rings" began and never finished.
+std::string incomplete(const std::string& name, const ring_finder_run& last_run)
+{
+    const char* how = last_run.stop == ring_finder_stop::path_limit ? " on the path limit" : "";
+    return "the ring file is incomplete: the last Create Rings stopped" + std::string(how) + " in " + name;
 }
 
 }  // namespace
@@ -71,12 +74,15 @@ std::string society_name_too_long_status()
     return "society name too long";
 }
 
-std::string load_status(const load_report& report, int kind)
+std::string load_status(const load_report& report, int kind, const std::optional<ring_finder_run>& last_run)
 {
     if (report.drawing == drawing_file::damaged)
         return "drawing file damaged: nothing loaded";
+    if (report.drawing == drawing_file::not_from_last_run)
+        return "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded";
     const bool drawn = report.drawing == drawing_file::read;
-    const std::string name = kind_name(kind);
+    const std::string name = ring_kind_name(kind);
+    const std::string read = ring_kind_name(report.kind_read);
     std::vector<std::string> parts;
     if (!drawn)
         parts.push_back("drawing file missing");
@@ -84,8 +90,12 @@ std::string load_status(const load_report& report, int kind)
         case ring_file::missing:
             parts.push_back(name + " ring file missing");
             break;
+        case ring_file::before_last_run:
+            parts.push_back(name + " ring file not from the last Create Rings, which stopped before " + name
+                            + ": no rings loaded");
+            break;
         case ring_file::outside_drawing:
-            parts.push_back(name + " rings not in the drawing: nothing loaded");
+            parts.push_back(read + " rings not in the drawing: nothing loaded");
             break;
         case ring_file::damaged:
             parts.push_back(name + " ring file damaged");
@@ -94,10 +104,13 @@ std::string load_status(const load_report& report, int kind)
             break;
         default:
             if (drawn && report.ring_count == 0)
-                parts.push_back("no " + name + " rings in the ring file");
+                parts.push_back("no " + read + " rings in the ring file");
             else if (drawn)
-                parts.push_back(rings_loaded(report.ring_count, name + " "));
+                parts.push_back(rings_loaded(report.ring_count, read + " "));
             break;
     }
+    const bool rings_read = report.rings == ring_file::read || report.rings == ring_file::damaged;
+    if (rings_read && last_run && last_run->kind_end(kind) == ring_kind_end::stopped_in)
+        parts.push_back(incomplete(name, *last_run));
     return joined(parts);
 }

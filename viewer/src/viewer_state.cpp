@@ -19,6 +19,8 @@ char* path_society = nullptr;
 char* path_marriages = nullptr;
 char* path_graph = nullptr;
 char* path_rings = nullptr;
+std::optional<ring_finder_run> last_ring_run;
+bool last_layout_ended_well = true;
 
 void reset_view()
 {

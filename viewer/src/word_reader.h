@@ -1,5 +1,5 @@
-#ifndef WORD_READER_H
-#define WORD_READER_H
+#ifndef VISTALOOM_WORD_READER_H
+#define VISTALOOM_WORD_READER_H
 
 #include <string>
 #include <string_view>

@@ -97,10 +97,11 @@ class Viewer:
         self.x.xdotool('mouseup', 1)
         return image
 
-    def choose_two_rings(self, shift=0):
-        """Picks "2-ring"; `shift` is how far a status text of several lines moved the listbox down."""
+    def choose_ring_kind(self, item, shift=0):
+        """Picks item `item` (0 "1-ring", 1 "2-ring", 2 "3-ring"); `shift` is how far a status text of
+        several lines moved the listbox down."""
         self.click((RING_KIND[0], RING_KIND[1] + shift))
-        self.click((RING_KIND[0] - 10, RING_KIND[1] + shift + 18 + RING_KIND_ITEM_HEIGHT))
+        self.click((RING_KIND[0] - 10, RING_KIND[1] + shift + 18 + item * RING_KIND_ITEM_HEIGHT))
 
     def select_line(self, image, line):
         """Clicks line `line` (from 0) of the ring list, found below its highlighted first line."""

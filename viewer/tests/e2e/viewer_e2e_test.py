@@ -1,7 +1,7 @@
 """vistaloom driven as a user drives it, in a private X server: names typed into the panel,
 "Create Rings" running the real stratoplot and cyclor, "2-ring" and "Load", a click on the third
 ring of the list, a drag, M, and the quit paths; then a society on which the ring finder stops at
-the path limit, and a Load without its ring file. The screen is checked against the places that
+the path limit, a Load without its ring file, and a Load of the rings written before the stop. The screen is checked against the places that
 the drawing GML file gives, and the status line against the texts as the panel's font draws them."""
 import os
 import shutil
@@ -22,6 +22,7 @@ from xsession import XSession, wait_for_exit  # noqa: E402
 TEXT_PROBE = None  # set from the command line
 PATH_LIMIT = ('cyclor stopped: more than 10 descent paths between one junction and one individual; '
               'the ring files are incomplete')
+INCOMPLETE_IN_A1C1 = 'the ring file is incomplete: the last Create Rings stopped on the path limit in A1C1'
 
 
 class ViewerEndToEndTest(unittest.TestCase):
@@ -51,7 +52,7 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.type_into(MARRIAGES_BOX, 'marriages.txt')
         v.click(CREATE_RINGS)
         self.assertTrue(self.status_shows('stratoplot and cyclor ended well'), v.printed())
-        v.choose_two_rings()
+        v.choose_ring_kind(1)
         v.click(LOAD)
         # The real programs ran on the typed names and the Load shows their output.
         image = v.screen(network_shown)
@@ -102,26 +103,46 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.key('q')
         self.assertEqual(wait_for_exit(v.process), 0)
 
-    def test_status_line_after_a_path_limit_and_a_missing_ring_file(self):
+    def create_rings_up_to_the_path_limit(self):
+        """Runs "Create Rings" on the society on which the ring finder stops at the path limit in A1C1.
+        Returns how far the status text's lines below the first move the controls under it."""
         v = self.viewer
         v.type_into(SOCIETY_BOX, 'limit-society.txt')
         v.type_into(MARRIAGES_BOX, 'limit-marriages.txt')
         v.click(CREATE_RINGS)
-        # The whole text, wrapped in the panel's column; the console keeps the ring finder's message.
+        # The whole text, wrapped in the panel's column.
         self.assertTrue(self.status_shows(PATH_LIMIT), v.printed())
+        return (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
+
+    def test_status_line_after_a_path_limit_and_a_missing_ring_file(self):
+        v = self.viewer
+        shift = self.create_rings_up_to_the_path_limit()
+        # The console keeps the ring finder's message.
         self.assertIn('Creating A1C1 files.\nAumente a constante max_paths_by_vertex_pair.\n', v.printed())
         self.assertFalse(os.path.exists(os.path.join(self.work, 'a2c2-vis-limit-society.txt')))
 
         # The lines below the first move the listbox and "Load" down.
-        shift = (len(self.font.wrap(PATH_LIMIT, column(v.screen()))) - 1) * LINE_HEIGHT
         self.assertGreater(shift, 0)
-        v.choose_two_rings(shift)
+        v.choose_ring_kind(1, shift)
         v.click((LOAD[0], LOAD[1] + shift))
         self.assertTrue(self.status_shows('A2C2 ring file missing'), v.printed())
         # One line again: "Quit" is back in its place. The viewer's own message comes out as it ends.
         v.click(QUIT)
         self.assertEqual(wait_for_exit(v.process), 0)
         self.assertTrue(v.printed().endswith('max_paths_by_vertex_pair.\nError axcx == 0\n'), v.printed())
+
+    def test_a_load_after_a_path_limit_says_the_rings_are_incomplete(self):
+        v = self.viewer
+        shift = self.create_rings_up_to_the_path_limit()
+        rings = read_rings(os.path.join(self.work, 'a1c1-vis-limit-society.txt'))
+        self.assertEqual(len(rings), 1)
+        # "1-ring" is chosen from the start.
+        v.click((LOAD[0], LOAD[1] + shift))
+        self.assertTrue(self.status_shows('1 A1C1 ring loaded; ' + INCOMPLETE_IN_A1C1), v.printed())
+        v.screen(network_shown)
+        v.click((600, 600))  # the keys go to the main window
+        v.key('q')
+        self.assertEqual(wait_for_exit(v.process), 0)
 
     def test_quit_button_ends_with_status_zero(self):
         self.viewer.click(QUIT)

@@ -1,5 +1,5 @@
-#ifndef DRAWING_TEXT_H
-#define DRAWING_TEXT_H
+#ifndef VISTALOOM_DRAWING_TEXT_H
+#define VISTALOOM_DRAWING_TEXT_H
 
 #include <string>
 #include <vector>

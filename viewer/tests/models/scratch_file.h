@@ -1,5 +1,5 @@
-#ifndef SCRATCH_FILE_H
-#define SCRATCH_FILE_H
+#ifndef VISTALOOM_SCRATCH_FILE_H
+#define VISTALOOM_SCRATCH_FILE_H
 
 #include <cstdio>
 #include <fstream>

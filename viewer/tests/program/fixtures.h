@@ -1,5 +1,6 @@
 // Small drawings and rings for the viewer's tests, written into a temporary folder.
-#pragma once
+#ifndef VISTALOOM_FIXTURES_H
+#define VISTALOOM_FIXTURES_H
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,27 @@ void write_program(const temp_dir& dir, const std::string& name, const std::stri
 // its argument count and each argument in brackets, one per line.
 std::string logging_script(const std::string& name);
 
+// A society file and a marriages file for runs of the real ring finder.
+struct society_files {
+    const char* society;
+    const char* marriages;
+};
+
+// The society of the worked example, first cousins married: two A1C1 rings, no A2C2 or A3C3 ring.
+extern const society_files first_cousins;
+// Stops on the path limit in A1C1 after one ring (7 married to his daughter 8).
+extern const society_files path_limit_in_a1c1;
+// Writes A1C1 whole, then stops on the path limit in A2C2.
+extern const society_files path_limit_in_a2c2;
+// A cycle of descent: 7 is his own father.
+extern const society_files own_father;
+
+// Writes them into the folder as "society.txt" and "marriages.txt".
+void write_society(const temp_dir& dir, const society_files& files);
+
+// The ring finder `cyclor` of this build.
+std::string ring_finder_program();
+
 // What `run` writes on standard output.
 std::string captured_stdout(const std::function<void()>& run);
 
@@ -83,3 +105,5 @@ protected:
     void TearDown() override;
     temp_dir dir;
 };
+
+#endif

@@ -1,5 +1,6 @@
 // A stand-in for the GL and GLUT calls of the drawing code: records what would be drawn.
-#pragma once
+#ifndef VISTALOOM_GL_RECORDER_H
+#define VISTALOOM_GL_RECORDER_H
 
 #include <string>
 #include <utility>
@@ -41,3 +42,5 @@ struct gl_record {
 };
 
 extern gl_record gl;
+
+#endif

@@ -8,15 +8,17 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fixtures.h"
 #include "launcher.h"
+#include "status_texts.h"
 
 namespace {
 
@@ -42,6 +44,28 @@ public:
 private:
     int fd_;
     int saved_;
+};
+
+// A pseudo-terminal: `master` is the side of whoever sits at it, `terminal` the side that programs
+// read and write; -1 when it cannot be had.
+struct pseudo_terminal {
+    pseudo_terminal()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    }
+    ~pseudo_terminal()
+    {
+        for (int fd : {terminal, master})
+            if (fd >= 0)
+                close(fd);
+    }
+    pseudo_terminal(const pseudo_terminal&) = delete;
+    pseudo_terminal& operator=(const pseudo_terminal&) = delete;
+
+    int master = -1;
+    int terminal = -1;
 };
 
 // Reads from `fd` until the text ends with `end`, the writers are gone, or nothing came for 60 s
@@ -180,36 +204,10 @@ TEST_F(launcher_test, create_rings_reports_how_each_program_ended_and_why_the_ri
         create_rings_run run;
         captured_stdout([&] { run = run_layout_and_rings("s", "m"); });
         EXPECT_EQ(described(run.layout), c.layout_end);
+        EXPECT_EQ(ended_well(run.layout), std::string(c.layout_end) == "exit 0");
         EXPECT_EQ(described(run.rings), c.rings_end);
-        EXPECT_EQ(run.stop, c.stop);
+        EXPECT_EQ(run.ring_run.stop, c.stop);
     }
-}
-
-TEST(ring_finder_output, knows_each_stop_message_as_a_whole_line_in_any_pieces)
-{
-    struct output_case {
-        std::string text;
-        ring_finder_stop stop;
-    };
-    const std::string limit = "Aumente a constante max_paths_by_vertex_pair.\n";
-    const std::string cycle = "A cycle has been found!!! It is not allowed. Please remove it.\n";
-    const output_case cases[] = {
-        {"", ring_finder_stop::none},
-        {"Creating A1C1 files.\n" + limit, ring_finder_stop::path_limit},
-        {cycle + "30 <- 20 <- 10 <- 30\nPress Enter to continue . . .", ring_finder_stop::cycle},
-        {"x" + limit, ring_finder_stop::none},
-        {limit.substr(0, limit.size() - 1) + " and more\n", ring_finder_stop::none},
-        {std::string(5000, 'a') + limit.substr(0, limit.size() - 1) + "\n", ring_finder_stop::none},
-        {limit.substr(0, limit.size() - 1), ring_finder_stop::none},  // the line never ends
-        {std::string(100, '\n') + std::string(300, 'b') + "\n" + limit + "FINISHED\n", ring_finder_stop::path_limit},
-    };
-    for (const output_case& c : cases)
-        for (std::size_t piece : {c.text.size() + 1, std::size_t{1}, std::size_t{7}}) {
-            ring_finder_output output;
-            for (std::size_t i = 0; i < c.text.size(); i += piece)
-                output.feed(c.text.data() + i, std::min(piece, c.text.size() - i));
-            EXPECT_EQ(output.stop(), c.stop) << c.text.substr(0, 80) << " in pieces of " << piece;
-        }
 }
 
 TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whole)
@@ -233,27 +231,33 @@ TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whol
     EXPECT_EQ(seen.output.stop(), ring_finder_stop::path_limit);
 }
 
-TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits_for_enter)
+TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits)
 {
-    program("cyclor", std::string("#!/bin/sh\nprintf '") + cycle_report
-                          + "Press Enter to continue . . .'\nread answer\nprintf '%s.\\n' \"$answer\"\nexit 1\n");
+    // The child reads its own input to the end first; what the viewer's input holds is not for it.
+    program("cyclor", std::string("#!/bin/sh\nPATH=/usr/bin:/bin\ncat\nprintf '") + cycle_report
+                          + "Press Enter to continue . . .'\nread answer < answer\nprintf '%s.\\n' \"$answer\"\n"
+                            "exit 1\n");
+    ASSERT_EQ(mkfifo("answer", 0600), 0);
     int input[2], output[2];
     ASSERT_EQ(pipe(input), 0);
     ASSERT_EQ(pipe(output), 0);
+    EXPECT_EQ(write(input[1], "typed\n", 6), 6);
+    close(input[1]);
     watched seen;
     program_end end;
-    std::string before_enter;
+    std::string before_answer;
     {
         scoped_redirect in(STDIN_FILENO, input[0]);
         scoped_redirect out(STDOUT_FILENO, output[1]);
         std::thread viewer([&] { end = run_program("cyclor", {}, seen.watch()); });
-        before_enter = read_until(output[0], "Press Enter to continue . . .");
-        EXPECT_EQ(write(input[1], "yes\n", 4), 4);
+        before_answer = read_until(output[0], "Press Enter to continue . . .");
+        const int answer = open("answer", O_WRONLY);
+        EXPECT_EQ(write(answer, "yes\n", 4), 4);
+        close(answer);
         viewer.join();
     }
     close(output[1]);
-    close(input[1]);
-    EXPECT_EQ(before_enter, std::string(cycle_report) + "Press Enter to continue . . .");
+    EXPECT_EQ(before_answer, std::string(cycle_report) + "Press Enter to continue . . .");
     EXPECT_EQ(read_until(output[0], "\n"), "yes.\n");
     close(output[0]);
     close(input[0]);
@@ -261,27 +265,48 @@ TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits_for
     EXPECT_TRUE(WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 1);
 }
 
+// The viewer started from a terminal: the real ring finder, on a cycle of descent, must not wait
+// for Enter on that terminal, hidden behind the window.
+TEST_F(launcher_test, the_ring_finder_never_waits_for_a_key_on_the_viewer_s_terminal)
+{
+    program("bin/stratoplot", "#!/bin/sh\n");
+    ASSERT_EQ(symlink(ring_finder_program().c_str(), dir.file("bin/cyclor").c_str()), 0);
+    write_society(dir, own_father);
+    pseudo_terminal pty;
+    ASSERT_GE(pty.terminal, 0);
+    create_rings_run run;
+    bool waited = false;
+    const std::string console = captured_stdout([&] {
+        scoped_redirect in(STDIN_FILENO, pty.terminal);
+        auto viewer =
+            std::async(std::launch::async, [] { return run_layout_and_rings("society.txt", "marriages.txt"); });
+        // A watchdog, not a measure: a ring finder that waits gets its Enter so that the test ends.
+        if (viewer.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
+            waited = true;
+            EXPECT_EQ(write(pty.master, "\n", 1), 1);
+        }
+        run = viewer.get();
+    });
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(console.find("Press Enter"), std::string::npos) << console;
+    EXPECT_EQ(create_rings_status(run), "cyclor stopped: a cycle of descent; no new ring files");
+}
+
 TEST_F(launcher_test, on_a_terminal_the_child_writes_to_a_terminal_and_its_bytes_pass_unchanged)
 {
     program("cyclor",
             "#!/bin/sh\nif [ -t 1 ]; then printf 'terminal\\r\\n\\tline\\n'; else printf 'no terminal\\n'; fi\n");
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
+    pseudo_terminal pty;
+    ASSERT_GE(pty.terminal, 0);
     termios mode;
-    ASSERT_EQ(tcgetattr(terminal, &mode), 0);
+    ASSERT_EQ(tcgetattr(pty.terminal, &mode), 0);
     cfmakeraw(&mode);
-    ASSERT_EQ(tcsetattr(terminal, TCSANOW, &mode), 0);
+    ASSERT_EQ(tcsetattr(pty.terminal, TCSANOW, &mode), 0);
     watched seen;
     {
-        scoped_redirect out(STDOUT_FILENO, terminal);
+        scoped_redirect out(STDOUT_FILENO, pty.terminal);
         run_program("cyclor", {}, seen.watch());
     }
-    close(terminal);
-    EXPECT_EQ(read_until(master, "line\n"), "terminal\r\n\tline\n");
+    EXPECT_EQ(read_until(pty.master, "line\n"), "terminal\r\n\tline\n");
     EXPECT_EQ(seen.bytes, "terminal\r\n\tline\n");
-    close(master);
 }

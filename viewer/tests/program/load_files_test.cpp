@@ -19,10 +19,10 @@ class load_files_test : public viewer_test {
 protected:
     // Runs a Load of the two named files of the folder and returns what it printed; `report`
     // receives what the Load found.
-    std::string load(const std::string& graph, const std::string& rings)
+    std::string load(const std::string& graph, const std::string& rings, last_run_files from_last_run = {})
     {
         std::string graph_name = dir.file(graph);
-        return captured_stdout([&] { report = load_files(graph_name.data(), dir.file(rings).c_str()); });
+        return captured_stdout([&] { report = load_files(graph_name.data(), dir.file(rings).c_str(), from_last_run); });
     }
 
     void expect_report(drawing_file drawing, ring_file rings, int ring_count)
@@ -35,6 +35,17 @@ protected:
     load_report report;
 
     void write_example_drawing() { dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges())); }
+
+    // Loads the worked example's drawing and A1C1 rings, then loads them again as `from_last_run`
+    // tells: what the second Load printed.
+    std::string reload_example(last_run_files from_last_run)
+    {
+        write_example_drawing();
+        dir.write("a1c1-vis-s", example_a1c1);
+        load("qxv-gml-s", "a1c1-vis-s");
+        EXPECT_NE(VR_draw, nullptr);
+        return load("qxv-gml-s", "a1c1-vis-s", from_last_run);
+    }
 };
 
 std::vector<int> walk_of(int ring)
@@ -50,6 +61,7 @@ TEST_F(load_files_test, worked_example_gives_two_rings_over_the_drawing)
     dir.write("a1c1-vis-s", example_a1c1);
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
     expect_report(drawing_file::read, ring_file::read, 2);
+    EXPECT_EQ(report.kind_read, 1);
     EXPECT_EQ(G_draw.num_nodes, 6);
     EXPECT_EQ(axcx, 1);
     ASSERT_NE(VR_draw, nullptr);
@@ -64,6 +76,7 @@ TEST_F(load_files_test, the_header_word_decides_the_kind)
     dir.write("a1c1-vis-s", "A2C2\n5 - 4 6 - 3\ns1 1 u 5 v 6 s2 2 x 3 y 4\n0005 0001 0006 0003 0002 0004 \n");
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"), "");
     EXPECT_EQ(axcx, 2);
+    EXPECT_EQ(report.kind_read, 2);
     ASSERT_NE(VR_draw, nullptr);
     EXPECT_EQ((*VR_draw)[0]->s_xy, 1);
 }
@@ -86,6 +99,33 @@ TEST_F(load_files_test, messages_of_a_missing_or_empty_ring_file)
     dir.write("a2c2-vis-s", "");
     EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "null\n");
     expect_report(drawing_file::read, ring_file::damaged, 0);
+}
+
+TEST_F(load_files_test, a_ring_file_from_before_the_last_run_is_left_unread)
+{
+    EXPECT_EQ(reload_example({true, false}), "");
+    expect_report(drawing_file::read, ring_file::before_last_run, 0);
+    EXPECT_EQ(report.kind_read, 0);
+    EXPECT_EQ(axcx, 0);
+    EXPECT_EQ(VR_draw, nullptr);
+    EXPECT_EQ(G_draw.num_nodes, 6);
+    // Missing is missing, whichever run it would have come from.
+    std::remove(dir.file("a1c1-vis-s").c_str());
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s", {true, false}), "Error axcx == 0\n");
+    expect_report(drawing_file::read, ring_file::missing, 0);
+}
+
+TEST_F(load_files_test, a_drawing_from_before_the_last_run_leaves_nothing_loaded)
+{
+    EXPECT_EQ(reload_example({false, true}), "");
+    expect_report(drawing_file::not_from_last_run, ring_file::not_read, 0);
+    EXPECT_EQ(axcx, 0);
+    EXPECT_EQ(VR_draw, nullptr);
+    EXPECT_EQ(G_draw.num_nodes, 0);
+    // A missing drawing is missing, as without a run.
+    std::remove(dir.file("qxv-gml-s").c_str());
+    EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s", {false, true}), "Error opening " + dir.file("qxv-gml-s") + "\n");
+    expect_report(drawing_file::missing, ring_file::read, 2);
 }
 
 TEST_F(load_files_test, a_damaged_ring_file_keeps_the_rings_before_the_damage)

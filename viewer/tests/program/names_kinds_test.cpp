@@ -63,3 +63,25 @@ TEST(load_names, longest_society_name_fits_and_one_more_is_refused)
     EXPECT_STREQ(graph, "old graph");
     EXPECT_STREQ(rings, "old rings");
 }
+
+// The one check of "Create Rings" and Load: the longest prefix, "a1c1-vis-" and the like (9
+// characters), the society name and the terminating zero must fit.
+TEST(society_name_fits, at_the_boundary_of_the_buffer)
+{
+    struct name_case {
+        std::size_t length;
+        std::size_t size;
+        bool fits;
+    };
+    const name_case cases[] = {
+        {0, 150, true}, {140, 150, true}, {141, 150, false}, {149, 150, false}, {10, 20, true}, {11, 20, false},
+    };
+    for (const name_case& c : cases) {
+        const std::string name(c.length, 's');
+        const std::string printed =
+            captured_stdout([&] { EXPECT_EQ(society_name_fits(name.c_str(), c.size), c.fits); });
+        const std::string most = std::to_string(c.size - 10);
+        EXPECT_EQ(printed, c.fits ? "" : "Error: society name too long: at most " + most + " characters.\n")
+            << c.length << " in " << c.size;
+    }
+}

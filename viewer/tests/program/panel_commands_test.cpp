@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <GL/glui.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
 #include "gl_recorder.h"
@@ -150,6 +152,21 @@ TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_ke
     EXPECT_FALSE(redisplayed());
 }
 
+TEST_F(panel_commands_test, an_empty_ring_file_is_named_by_the_kind_chosen)
+{
+    const char* const files[] = {"a1c1-vis-s", "a2c2-vis-s", "a3c3-vis-s"};
+    const char* const statuses[] = {"A1C1 ring file damaged; no rings loaded",
+                                    "A2C2 ring file damaged; no rings loaded",
+                                    "A3C3 ring file damaged; no rings loaded"};
+    for (int choice = 0; choice < 3; ++choice) {
+        dir.write(files[choice], "");
+        curr_string = choice;
+        command(ID_LOAD);
+        EXPECT_EQ(status(), statuses[choice]);
+        EXPECT_EQ(VR_draw, nullptr);
+    }
+}
+
 TEST_F(panel_commands_test, a_society_name_too_long_for_its_file_names_changes_nothing)
 {
     command(ID_LOAD);
@@ -213,6 +230,99 @@ TEST_F(panel_commands_test, create_rings_shows_a_path_limit_and_keeps_the_consol
     // Nothing else changes: the rings of the Load stay listed.
     EXPECT_EQ(list_lines().size(), 3u);
     EXPECT_FALSE(redisplayed());
+}
+
+TEST_F(panel_commands_test, create_rings_refuses_at_once_a_society_name_that_load_would_refuse)
+{
+    write_program(dir, "stratoplot", logging_script("stratoplot"));
+    write_program(dir, "cyclor", logging_script("cyclor"));
+    struct name_case {
+        std::size_t length;
+        std::string printed;
+        std::string status;
+    };
+    const name_case cases[] = {
+        {140, "", "stratoplot and cyclor ended well"},
+        {141, "Error: society name too long: at most 140 characters.\n", "society name too long"},
+        {149, "Error: society name too long: at most 140 characters.\n", "society name too long"},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::remove(dir.file("calls.log").c_str());
+        std::memset(society, 0, sizeof society);
+        std::memset(society, 's', c.length);
+        pos_x = 9;
+        EXPECT_EQ(command(ID_CREATE_RINGS), c.printed);
+        EXPECT_EQ(status(), c.status);
+        const bool ran = c.printed.empty();
+        EXPECT_EQ(read_file(dir.file("calls.log")).empty(), !ran);
+        EXPECT_EQ(pos_x, ran ? 0.0 : 9.0);
+        // Load takes what Create Rings takes and refuses what it refuses.
+        EXPECT_EQ(command(ID_LOAD).find(c.printed), 0u);
+        EXPECT_EQ(status() == "society name too long", !ran);
+        EXPECT_EQ(std::string(path_graph) == "qxv-gml-" + std::string(c.length, 's'), ran);
+    }
+}
+
+// The real ring finder on each kind of run, over ring files left by an earlier run, then a Load of
+// each ring kind.
+TEST_F(panel_commands_test, load_tells_what_the_last_create_rings_wrote_of_each_kind)
+{
+    std::vector<node_spec> nodes;
+    for (int label = 1; label <= 8; ++label)
+        nodes.push_back({label, label != 6 && label != 8, "AW", 20.0 * label, 20});
+    ASSERT_EQ(symlink(ring_finder_program().c_str(), dir.file("cyclor").c_str()), 0);
+    std::strcpy(society, "society.txt");
+    std::strcpy(marriages, "marriages.txt");
+    struct run_case {
+        const char* what;
+        const society_files* files;  // null: no Create Rings
+        std::string statuses[3];     // of a Load of 1-ring, 2-ring and 3-ring
+        int layout_status = 0;       // the exit status of the stand-in stratoplot
+    };
+    const std::string limit_in_a1c1 = "the last Create Rings stopped on the path limit in A1C1";
+    const std::string not_drawn =
+        "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded";
+    const run_case cases[] = {
+        {"no run yet",
+         nullptr,
+         {"no A1C1 rings in the ring file", "no A2C2 rings in the ring file", "no A3C3 rings in the ring file"}},
+        {"complete",
+         &first_cousins,
+         {"2 A1C1 rings loaded", "no A2C2 rings in the ring file", "no A3C3 rings in the ring file"}},
+        {"path limit in A1C1",
+         &path_limit_in_a1c1,
+         {"1 A1C1 ring loaded; the ring file is incomplete: " + limit_in_a1c1,
+          "A2C2 ring file not from the last Create Rings, which stopped before A2C2: no rings loaded",
+          "A3C3 ring file not from the last Create Rings, which stopped before A3C3: no rings loaded"}},
+        {"cycle of descent",
+         &own_father,
+         {"A1C1 ring file not from the last Create Rings, which stopped before A1C1: no rings loaded",
+          "A2C2 ring file not from the last Create Rings, which stopped before A2C2: no rings loaded",
+          "A3C3 ring file not from the last Create Rings, which stopped before A3C3: no rings loaded"}},
+        {"stratoplot ended with status 1, an older drawing in the folder",
+         &first_cousins,
+         {not_drawn, not_drawn, not_drawn},
+         1},
+    };
+    for (const run_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("qxv-gml-society.txt", drawing_gml(nodes, {}));
+        dir.write("a1c1-vis-society.txt", "A1C1\n");
+        dir.write("a2c2-vis-society.txt", "A2C2\n");
+        dir.write("a3c3-vis-society.txt", "A3C3\n");
+        if (c.files != nullptr) {
+            write_program(dir, "stratoplot", "#!/bin/sh\nexit " + std::to_string(c.layout_status) + "\n");
+            write_society(dir, *c.files);
+            command(ID_CREATE_RINGS);
+        }
+        for (int choice = 0; choice < 3; ++choice) {
+            curr_string = choice;
+            command(ID_LOAD);
+            EXPECT_EQ(status(), c.statuses[choice]) << "choice " << choice;
+            EXPECT_EQ(VR_draw == nullptr, list_lines().empty());
+        }
+    }
 }
 
 TEST_F(panel_commands_test, quit_ends_with_status_zero)

@@ -3,12 +3,16 @@ set(PROGRAM_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(vistaloom_test_fixtures STATIC ${PROGRAM_TESTS_DIR}/fixtures.cpp)
 target_link_libraries(vistaloom_test_fixtures PUBLIC vistaloom_core GTest::gtest)
+# Some tests run the real ring finder, so that the viewer's copies of its messages cannot drift.
+target_compile_definitions(vistaloom_test_fixtures PRIVATE CYCLOR_PROGRAM="$<TARGET_FILE:cyclor>")
+add_dependencies(vistaloom_test_fixtures cyclor)
 
 add_executable(vistaloom_core_tests
   ${PROGRAM_TESTS_DIR}/names_kinds_test.cpp
   ${PROGRAM_TESTS_DIR}/ring_lines_test.cpp
   ${PROGRAM_TESTS_DIR}/load_files_test.cpp
   ${PROGRAM_TESTS_DIR}/launcher_test.cpp
+  ${PROGRAM_TESTS_DIR}/ring_finder_output_test.cpp
   ${PROGRAM_TESTS_DIR}/status_texts_test.cpp)
 target_link_libraries(vistaloom_core_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
 gtest_discover_tests(vistaloom_core_tests TEST_PREFIX vistaloom.)

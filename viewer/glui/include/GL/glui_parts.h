@@ -2,8 +2,8 @@
 // text metrics, the painter interface, the edit-box text model and the
 // scrolling-list model. The GLUT glue supplies the real font metrics and a
 // painter that draws with OpenGL; tests use the fixed-width default.
-#ifndef GLUI_PARTS_H
-#define GLUI_PARTS_H
+#ifndef GLUI_GLUI_PARTS_H
+#define GLUI_GLUI_PARTS_H
 
 #include <cstddef>
 #include <string>
