@@ -42,7 +42,8 @@ public:
     bool adjacency(int p, int c) const;
 
     // Readers of the society file and of further layouts; each stops the program on any failure
-    // and expects a graph that no reader has filled.
+    // and expects a graph that no reader has filled. The program runs only the first; the others
+    // and the dump lie in further/.
     void read_graph_with_cla(const std::string& name);
     // Arc-list file: n and m, then m arcs "tail head" as vertices.
     void read_graph(const std::string& name);

@@ -52,6 +52,8 @@ public:
     // Labels the vertices that the arborescence of root s reaches; every label must be -1 before.
     void label_descendants(const GRAPH* graph, const TREE* tree, int s);
 
+    // junctions_of_pairs and the operations below serve the further code and lie in further/.
+
     // The junctions of the marriage pairs alone, with statistics on standard output. The husband
     // and wife fields hold vertices here. Leaves an all-empty matrix.
     void k_pairs_all_junctions(const GRAPH* graph, const std::vector<wedding>& weddings);

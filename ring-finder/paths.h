@@ -29,6 +29,9 @@ public:
     // only vertices from which t can be reached are entered (all_simple_paths marks them).
     void s_t_dag_paths(const GRAPH* graph, int v, int t, std::vector<int>& path, int* count);
 
+    // The tests and writers below serve the further code and lie in further/; the ring searches
+    // take their chains from path_texts and chain_builder.
+
     // Path i of this set and path j of other share no vertex but other's s.
     bool inter_equal_s(const PATHS* other, int i, int j) const;
     // Path i of this set and path j of other share no vertex.
