@@ -1,9 +1,9 @@
 // Numbers and genders, then the adjacency matrix, from a fixed file name.
-#include <cstdio>
-#include <vector>
-
 #include "digraph_reading.h"
 #include "ed_with_cla.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace {
 const char* const graph_failure = "Erro na leitura do arquivo grafo.\n";

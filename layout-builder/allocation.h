@@ -2,11 +2,11 @@
 #ifndef STRATOPLOT_ALLOCATION_H
 #define STRATOPLOT_ALLOCATION_H
 
+#include "ed_with_cla.h"
+
 #include <cstddef>
 #include <new>
 #include <string>
-
-#include "ed_with_cla.h"
 
 // n value-initialised items (ints 0, strings empty); stops the program naming
 // what the memory was for when it cannot be obtained.

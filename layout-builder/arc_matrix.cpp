@@ -1,10 +1,10 @@
 #include "arc_matrix.h"
 
-#include <algorithm>
-#include <string>
-
 #include "allocation.h"
 #include "ed_with_cla.h"
+
+#include <algorithm>
+#include <string>
 
 arc ARC(int v, int w)
 {

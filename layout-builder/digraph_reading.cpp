@@ -1,14 +1,14 @@
 #include "digraph_reading.h"
 
+#include "first_gml.h"
+#include "gml_string.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-
-#include "first_gml.h"
-#include "gml_string.h"
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 

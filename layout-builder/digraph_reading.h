@@ -3,13 +3,13 @@
 #ifndef STRATOPLOT_DIGRAPH_READING_H
 #define STRATOPLOT_DIGRAPH_READING_H
 
+#include "ed_with_cla.h"
+
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "ed_with_cla.h"
 
 extern const char* const count_check;  // the count n unreadable
 

@@ -1,7 +1,7 @@
 // The digraph on the console.
-#include <cstdio>
-
 #include "ed_with_cla.h"
+
+#include <cstdio>
 
 void DIGRAPHshow(const digraph* g)
 {

@@ -1,10 +1,10 @@
 #include "drawing_gml.h"
 
-#include <cstdio>
-#include <vector>
-
 #include "gml_string.h"
 #include "output_file.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace {
 

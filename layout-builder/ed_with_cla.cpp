@@ -1,12 +1,12 @@
 #include "ed_with_cla.h"
 
+#include "allocation.h"
+#include "digraph_reading.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#include "allocation.h"
-#include "digraph_reading.h"
 
 std::string failed_check_message(const char* condition, const std::string& where)
 {

@@ -3,12 +3,12 @@
 #ifndef STRATOPLOT_ED_WITH_CLA_H
 #define STRATOPLOT_ED_WITH_CLA_H
 
+#include "arc_matrix.h"
+#include "fila_pilha.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "arc_matrix.h"
-#include "fila_pilha.h"
 
 // One vertex per record of the society file (positions 0 to n-1, file order),
 // one arc from each parent's vertex to each child's vertex. Each vertex keeps

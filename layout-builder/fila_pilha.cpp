@@ -1,10 +1,10 @@
 #include "fila_pilha.h"
 
-#include <climits>
-#include <string>
-
 #include "allocation.h"
 #include "ed_with_cla.h"
+
+#include <climits>
+#include <string>
 
 namespace {
 

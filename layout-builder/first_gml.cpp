@@ -1,8 +1,8 @@
 #include "first_gml.h"
 
-#include <cstdio>
-
 #include "output_file.h"
+
+#include <cstdio>
 
 namespace {
 

@@ -2,10 +2,10 @@
 #ifndef STRATOPLOT_FIRST_GML_H
 #define STRATOPLOT_FIRST_GML_H
 
+#include "ed_with_cla.h"
+
 #include <string>
 #include <vector>
-
-#include "ed_with_cla.h"
 
 // Writes g under name; stops the program when the file cannot be created or written.
 int parse_and_file(const digraph* g, const std::string& name);

@@ -1,9 +1,9 @@
 // Individuals, then explicit parent and child pairs.
-#include <cstdio>
-#include <vector>
-
 #include "digraph_reading.h"
 #include "ed_with_cla.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace {
 

@@ -1,5 +1,11 @@
 #include "program_flow.h"
 
+#include "drawing_gml.h"
+#include "ed_with_cla.h"
+#include "first_gml.h"
+#include "layered_layout.h"
+#include "run_signals.h"
+
 #include <ogdf/basic/exceptions.h>
 
 #include <cstdio>
@@ -7,12 +13,6 @@
 #include <exception>
 #include <new>
 #include <vector>
-
-#include "drawing_gml.h"
-#include "ed_with_cla.h"
-#include "first_gml.h"
-#include "layered_layout.h"
-#include "run_signals.h"
 
 namespace {
 

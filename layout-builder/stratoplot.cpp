@@ -1,9 +1,9 @@
 // stratoplot: turns a society file into the first GML file and, through the
 // layered layout, into the drawing GML file.
+#include "program_flow.h"
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "program_flow.h"
 
 int main(int argc, char** argv)
 {

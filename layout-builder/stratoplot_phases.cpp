@@ -2,11 +2,11 @@
 // on standard error the seconds each step takes, for the benchmark. The steps
 // of the graph library (read-back and layout) are told apart from the
 // program's own.
+#include "program_flow.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-
-#include "program_flow.h"
 
 namespace {
 

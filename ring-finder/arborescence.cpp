@@ -4,6 +4,7 @@
 #include "program_stops.h"
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>

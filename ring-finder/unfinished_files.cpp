@@ -1,6 +1,7 @@
 #include "unfinished_files.h"
 
 #include <unistd.h>
+
 #include <climits>
 #include <csignal>
 #include <cstring>

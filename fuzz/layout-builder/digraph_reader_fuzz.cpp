@@ -3,19 +3,19 @@
 // or parallel arcs whose arc count is right, or stops the layout builder.
 // With FIXED_INPUT_NAME the reader takes no name and reads that file of the
 // working directory, which then leads to the input.
+#include "ed_with_cla.h"
+#include "expect.h"
+#include "input_file.h"
+#include "program_stop.h"
+
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include "ed_with_cla.h"
-#include "expect.h"
-#include "input_file.h"
-#include "program_stop.h"
 
 namespace {
 

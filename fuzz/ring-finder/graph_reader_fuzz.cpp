@@ -5,16 +5,16 @@
 // are), for a layout whose vertex count needs no records: the tables of n
 // vertices are sized before any arc is read, so such an input asks for memory
 // rather than hurting the reader.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
 #include "expect.h"
 #include "field_scanner.h"
 #include "graph.h"
 #include "input_file.h"
 #include "program_stop.h"
 #include "program_stops.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace {
 

@@ -1,14 +1,14 @@
 // read_weddings on any text: it returns the marriage records, or stops the
 // ring finder with its failure status.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
 #include "expect.h"
 #include "input_file.h"
 #include "program_stop.h"
 #include "program_stops.h"
 #include "weddings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

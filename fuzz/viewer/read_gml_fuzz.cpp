@@ -1,14 +1,14 @@
 // graph_gml::read_gml on any text: it reads the drawing whole and
 // consistent, or rejects it and leaves the drawing empty; it never ends the viewer.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "expect.h"
 #include "graph_gml.h"
 #include "input_file.h"
 #include "word_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 

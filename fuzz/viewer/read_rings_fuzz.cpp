@@ -2,15 +2,15 @@
 // marriages and chains) on any text, against a loaded drawing: it returns
 // null or a non-empty list of complete rings whose members are node
 // positions of the drawing or -1; it never ends the viewer.
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "expect.h"
 #include "graph_gml.h"
 #include "input_file.h"
 #include "ring_gml.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 

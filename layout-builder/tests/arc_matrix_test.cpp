@@ -1,10 +1,10 @@
 // Arc values, filled matrices and the three-column table.
+#include "call_in_child.h"
+#include "ed_with_cla.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "call_in_child.h"
-#include "ed_with_cla.h"
 
 namespace {
 

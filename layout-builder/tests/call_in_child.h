@@ -3,12 +3,12 @@
 #ifndef STRATOPLOT_CALL_IN_CHILD_H
 #define STRATOPLOT_CALL_IN_CHILD_H
 
+#include "stratoplot_run.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "stratoplot_run.h"
 
 // Whether a child can be given an address-space limit: not in a sanitizer
 // build, which reserves its shadow memory up front.

@@ -2,10 +2,10 @@
 #ifndef STRATOPLOT_DIGRAPH_ARCS_H
 #define STRATOPLOT_DIGRAPH_ARCS_H
 
+#include "ed_with_cla.h"
+
 #include <utility>
 #include <vector>
-
-#include "ed_with_cla.h"
 
 inline std::vector<std::pair<int, int>> arcs_of(const digraph* g)
 {

@@ -1,11 +1,11 @@
 // Start values, arc removal and the console dump of the digraph.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "call_in_child.h"
 #include "digraph_arcs.h"
 #include "ed_with_cla.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The drawing GML writer on a hand-placed graph: exact text, coordinates included.
-#include <gtest/gtest.h>
+#include "drawing_gml.h"
 
+#include "layered_layout.h"
+#include "stratoplot_run.h"
+
+#include <gtest/gtest.h>
 #include <ogdf/basic/Graph.h>
 #include <ogdf/basic/GraphAttributes.h>
 
 #include <string>
-
-#include "drawing_gml.h"
-#include "layered_layout.h"
-#include "stratoplot_run.h"
 
 namespace {
 

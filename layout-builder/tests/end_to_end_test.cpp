@@ -1,13 +1,13 @@
 // stratoplot on fixture societies: the exact texts of both GML files, the
 // messages, and the properties of the layered drawing.
+#include "stratoplot_run.h"
+
 #include <gtest/gtest.h>
 
 #include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
-
-#include "stratoplot_run.h"
 
 namespace {
 

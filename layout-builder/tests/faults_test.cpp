@@ -1,5 +1,7 @@
 // stratoplot on bad input and failing output: a message naming the failed
 // condition and place, a non-zero status, and no output presented as a result.
+#include "stratoplot_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +9,6 @@
 #include <regex>
 #include <string>
 #include <vector>
-
-#include "stratoplot_run.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The queue and the stack: order, full and empty, and the stops that keep
 // them within their slots.
+#include "call_in_child.h"
+#include "ed_with_cla.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "call_in_child.h"
-#include "ed_with_cla.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The readers of the four-field society file, of individuals with parent and
 // child pairs, and of the adjacency matrix file.
+#include "call_in_child.h"
+#include "digraph_arcs.h"
+#include "ed_with_cla.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "call_in_child.h"
-#include "digraph_arcs.h"
-#include "ed_with_cla.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // stratoplot on a society file it cannot use: its lines and statuses, with
 // the place of a number that names nobody and the system's reason why a file
 // cannot be read.
+#include "stratoplot_child.h"
+#include "stratoplot_run.h"
+
+#include <gtest/gtest.h>
+
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include "stratoplot_child.h"
-#include "stratoplot_run.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // stratoplot under a file-size limit, a small address space and stop signals:
 // an orderly end, and no cut file under a result's name.
+#include "call_in_child.h"
+#include "stratoplot_child.h"
+#include "stratoplot_run.h"
+
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <string>
-
-#include "call_in_child.h"
-#include "stratoplot_child.h"
-#include "stratoplot_run.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #ifndef STRATOPLOT_STRATOPLOT_CHILD_H
 #define STRATOPLOT_STRATOPLOT_CHILD_H
 
+#include "stratoplot_run.h"
+
 #include <sys/resource.h>
 #include <sys/types.h>
 
 #include <functional>
 #include <string>
-
-#include "stratoplot_run.h"
 
 // How the child ended: its exit status, or the signal that ended it.
 struct child_end {

@@ -7,7 +7,6 @@
 #include "weddings.h"
 
 #include <initializer_list>
-
 #include <string>
 #include <vector>
 

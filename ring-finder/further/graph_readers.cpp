@@ -1,5 +1,4 @@
 #include "graph.h"
-
 #include "program_stops.h"
 #include "society_records.h"
 

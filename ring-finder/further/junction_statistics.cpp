@@ -1,6 +1,5 @@
-#include "junction.h"
-
 #include "argument_checks.h"
+#include "junction.h"
 #include "program_stops.h"
 #include "weddings.h"
 

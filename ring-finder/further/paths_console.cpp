@@ -1,6 +1,5 @@
-#include "paths.h"
-
 #include "argument_checks.h"
+#include "paths.h"
 
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 #include "arborescence.h"
+
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

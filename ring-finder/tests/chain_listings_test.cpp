@@ -1,4 +1,5 @@
 #include "chain_listings.h"
+
 #include "program_stops.h"
 #include "test_graphs.h"
 

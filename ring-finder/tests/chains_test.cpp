@@ -1,4 +1,5 @@
 #include "chains.h"
+
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "further_rings.h"
+
 #include "program_stops.h"
 #include "test_graphs.h"
 

@@ -1,4 +1,5 @@
 #include "graph.h"
+
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "junction.h"
+
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

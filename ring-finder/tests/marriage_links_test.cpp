@@ -1,4 +1,5 @@
 #include "marriage_links.h"
+
 #include "test_graphs.h"
 
 #include <gtest/gtest.h>

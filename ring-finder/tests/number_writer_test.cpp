@@ -1,4 +1,5 @@
 #include "number_writer.h"
+
 #include "rings.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "round_marks.h"
+
 #include "bottom_up_walk.h"
 #include "test_graphs.h"
 

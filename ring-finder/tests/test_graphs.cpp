@@ -3,6 +3,7 @@
 #include "rings.h"
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 

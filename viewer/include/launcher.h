@@ -2,11 +2,11 @@
 #ifndef VISTALOOM_LAUNCHER_H
 #define VISTALOOM_LAUNCHER_H
 
-#include <string>
-#include <vector>
-
 #include "output_relay.h"
 #include "ring_finder_output.h"
+
+#include <string>
+#include <vector>
 
 // How a program that the viewer set out to start has ended.
 struct program_end {

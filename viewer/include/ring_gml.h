@@ -1,10 +1,10 @@
 #ifndef VISTALOOM_RING_GML_H
 #define VISTALOOM_RING_GML_H
 
+#include "graph_gml.h"
+
 #include <string>
 #include <vector>
-
-#include "graph_gml.h"
 
 // One ring of a ring vis file ("a1c1-vis-", "a2c2-vis-" or "a3c3-vis-" +
 // society name). Every value is a node position of the drawing the ring was

@@ -2,9 +2,9 @@
 #ifndef VISTALOOM_RING_LIST_H
 #define VISTALOOM_RING_LIST_H
 
-#include <cstddef>
-
 #include "ring_gml.h"
+
+#include <cstddef>
 
 constexpr size_t LIST_LINE_SIZE = 100;  // one list line, terminating zero included
 

@@ -2,9 +2,9 @@
 #ifndef VISTALOOM_RING_TEXTS_H
 #define VISTALOOM_RING_TEXTS_H
 
-#include <cstddef>
-
 #include "ring_gml.h"
+
+#include <cstddef>
 
 constexpr size_t RING_TEXT_SIZE = 200;  // "PATHS: " and "RELATIVES: " lines, terminating zero included
 

@@ -2,11 +2,11 @@
 #ifndef VISTALOOM_STATUS_TEXTS_H
 #define VISTALOOM_STATUS_TEXTS_H
 
-#include <optional>
-#include <string>
-
 #include "launcher.h"
 #include "load_files.h"
+
+#include <optional>
+#include <string>
 
 // Which program failed and how, or that both ended well.
 std::string create_rings_status(const create_rings_run& run);

@@ -2,12 +2,12 @@
 #ifndef VISTALOOM_VIEWER_STATE_H
 #define VISTALOOM_VIEWER_STATE_H
 
-#include <optional>
-#include <vector>
-
 #include "graph_gml.h"
 #include "ring_finder_output.h"
 #include "ring_gml.h"
+
+#include <optional>
+#include <vector>
 
 constexpr int NAME_SIZE = 150;  // every file name buffer, terminating zero included
 constexpr int MESSAGE_SIZE = 150;

@@ -2,11 +2,11 @@
 #ifndef VISTALOOM_WINDOW_GML_H
 #define VISTALOOM_WINDOW_GML_H
 
-#include <vector>
+#include "viewer_state.h"
 
 #include <GL/glui.h>
 
-#include "viewer_state.h"
+#include <vector>
 
 // Control ids of the panel.
 enum control_id {

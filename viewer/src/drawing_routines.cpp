@@ -1,11 +1,11 @@
 #include "drawing_routines.h"
 
+#include "ring_texts.h"
+#include "viewer_state.h"
+
 #include <GL/glut.h>
 
 #include <cstring>
-
-#include "ring_texts.h"
-#include "viewer_state.h"
 
 int adjust_y()
 {

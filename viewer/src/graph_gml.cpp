@@ -1,10 +1,10 @@
 #include "graph_gml.h"
 
+#include "word_reader.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
-
-#include "word_reader.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "graph_gml.h"
+#include "word_reader.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "word_reader.h"
 
 void remove_aspas(char* word2)
 {

@@ -1,10 +1,10 @@
 #include "load_files.h"
 
-#include <cstdio>
-
 #include "ring_kind.h"
 #include "ring_list.h"
 #include "viewer_state.h"
+
+#include <cstdio>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "navigation.h"
 
+#include "viewer_state.h"
+
 #include <GL/glut.h>
 
 #include <cstdlib>
-
-#include "viewer_state.h"
 
 namespace {
 

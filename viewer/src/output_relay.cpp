@@ -1,12 +1,12 @@
 #include "output_relay.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <vector>
-
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 

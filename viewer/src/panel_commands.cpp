@@ -1,5 +1,3 @@
-#include <GL/glut.h>
-
 #include "launcher.h"
 #include "load_files.h"
 #include "load_names.h"
@@ -7,6 +5,8 @@
 #include "ring_list.h"
 #include "status_texts.h"
 #include "window_gml.h"
+
+#include <GL/glut.h>
 
 GLUI* glui = nullptr;
 GLUI_Panel* panelText = nullptr;

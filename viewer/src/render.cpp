@@ -1,13 +1,13 @@
 #include "render.h"
 
+#include "ring_texts.h"
+#include "viewer_state.h"
+
 #include <GL/glut.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-#include "ring_texts.h"
-#include "viewer_state.h"
 
 namespace {
 

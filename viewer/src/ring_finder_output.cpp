@@ -1,8 +1,8 @@
 #include "ring_finder_output.h"
 
-#include <algorithm>
-
 #include "ring_kind.h"
+
+#include <algorithm>
 
 namespace {
 

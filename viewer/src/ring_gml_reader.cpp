@@ -1,9 +1,8 @@
 #include "ring_gml.h"
+#include "word_reader.h"
 
 #include <cstdio>
 #include <memory>
-
-#include "word_reader.h"
 
 namespace {
 

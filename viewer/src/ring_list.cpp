@@ -1,9 +1,9 @@
 #include "ring_list.h"
 
-#include <cstdio>
-
 #include "ring_texts.h"
 #include "viewer_state.h"
+
+#include <cstdio>
 
 namespace {
 

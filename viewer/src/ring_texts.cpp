@@ -1,8 +1,8 @@
 #include "ring_texts.h"
 
-#include <cstring>
-
 #include "viewer_state.h"
+
+#include <cstring>
 
 namespace {
 

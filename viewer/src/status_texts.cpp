@@ -1,10 +1,10 @@
 #include "status_texts.h"
 
+#include "ring_kind.h"
+
 #include <sys/wait.h>
 
 #include <vector>
-
-#include "ring_kind.h"
 
 namespace {
 

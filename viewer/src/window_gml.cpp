@@ -1,11 +1,11 @@
 #include "window_gml.h"
 
+#include "navigation.h"
+#include "render.h"
+
 #include <GL/glut.h>
 
 #include <cstring>
-
-#include "navigation.h"
-#include "render.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Push button: the callback runs when the button is released over it.
+#include "layout.h"
+
 #include <GL/glui.h>
 
 #include <algorithm>
-
-#include "layout.h"
 
 using namespace glui_detail;
 

@@ -1,9 +1,9 @@
 // The control base, panels and static texts.
+#include "layout.h"
+
 #include <GL/glui.h>
 
 #include <algorithm>
-
-#include "layout.h"
 
 using namespace glui_detail;
 

@@ -1,10 +1,10 @@
 // Text edit box with a live char buffer.
+#include "layout.h"
+
 #include <GL/glui.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "layout.h"
 
 using namespace glui_detail;
 

@@ -1,9 +1,9 @@
 // Scrolling list of text lines with an optional scroll bar on its right.
+#include "layout.h"
+
 #include <GL/glui.h>
 
 #include <algorithm>
-
-#include "layout.h"
 
 using namespace glui_detail;
 

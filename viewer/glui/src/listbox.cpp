@@ -1,9 +1,9 @@
 // Listbox: shows one item; a click opens the item menu below it.
+#include "layout.h"
+
 #include <GL/glui.h>
 
 #include <algorithm>
-
-#include "layout.h"
 
 using namespace glui_detail;
 

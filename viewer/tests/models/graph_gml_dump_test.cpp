@@ -1,10 +1,9 @@
 #include "graph_gml.h"
-
-#include <string>
+#include "scratch_file.h"
 
 #include <gtest/gtest.h>
 
-#include "scratch_file.h"
+#include <string>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;

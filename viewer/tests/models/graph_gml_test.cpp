@@ -1,12 +1,12 @@
 #include "graph_gml.h"
 
-#include <string>
-#include <vector>
+#include "drawing_text.h"
+#include "scratch_file.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing_text.h"
-#include "scratch_file.h"
+#include <string>
+#include <vector>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;

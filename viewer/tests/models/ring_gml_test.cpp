@@ -1,13 +1,13 @@
 #include "ring_gml.h"
 
-#include <memory>
-#include <string>
-#include <vector>
+#include "drawing_text.h"
+#include "scratch_file.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing_text.h"
-#include "scratch_file.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;

@@ -1,15 +1,15 @@
 #ifndef VISTALOOM_SCRATCH_FILE_H
 #define VISTALOOM_SCRATCH_FILE_H
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 // The scratch files written by this process, removed when it ends.
 struct scratch_files {

@@ -1,12 +1,13 @@
 // The drawing routines outside the display path.
-#include <gtest/gtest.h>
-
-#include <cstring>
-
 #include "drawing_routines.h"
+
 #include "fixtures.h"
 #include "gl_recorder.h"
 #include "viewer_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 

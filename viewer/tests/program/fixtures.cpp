@@ -1,12 +1,12 @@
 #include "fixtures.h"
 
+#include "viewer_state.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "viewer_state.h"
 
 namespace {
 

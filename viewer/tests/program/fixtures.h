@@ -2,14 +2,14 @@
 #ifndef VISTALOOM_FIXTURES_H
 #define VISTALOOM_FIXTURES_H
 
+#include "ring_gml.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "ring_gml.h"
 
 struct node_spec {
     int label;

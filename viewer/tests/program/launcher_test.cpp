@@ -1,4 +1,9 @@
 // Starting the layout builder and the ring finder as child processes.
+#include "launcher.h"
+
+#include "fixtures.h"
+#include "status_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,10 +20,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "fixtures.h"
-#include "launcher.h"
-#include "status_texts.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The file part of a Load: drawing and ring vis file into the shared state.
+#include "load_files.h"
+
+#include "fixtures.h"
+#include "viewer_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-
-#include "fixtures.h"
-#include "load_files.h"
-#include "viewer_state.h"
 
 namespace {
 

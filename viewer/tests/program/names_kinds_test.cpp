@@ -1,12 +1,12 @@
 // Ring kinds of ring vis files and the file names of a Load.
+#include "fixtures.h"
+#include "load_names.h"
+#include "ring_kind.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "fixtures.h"
-#include "load_names.h"
-#include "ring_kind.h"
 
 TEST(which_ring, kind_by_header_word)
 {

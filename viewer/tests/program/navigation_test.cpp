@@ -1,12 +1,12 @@
 // Pan, zoom, keys and reshape of the main window.
-#include <gtest/gtest.h>
-
-#include <GL/glut.h>
+#include "navigation.h"
 
 #include "fixtures.h"
 #include "gl_recorder.h"
-#include "navigation.h"
 #include "viewer_state.h"
+
+#include <GL/glut.h>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,11 @@
 // The panel commands on a display-free panel: Load, the ring list, "Create Rings" and "Quit".
-#include <gtest/gtest.h>
+#include "fixtures.h"
+#include "gl_recorder.h"
+#include "window_gml.h"
 
 #include <GL/glui.h>
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,10 +13,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "fixtures.h"
-#include "gl_recorder.h"
-#include "window_gml.h"
 
 namespace {
 

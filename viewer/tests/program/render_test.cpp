@@ -1,15 +1,15 @@
 // The frame of the main window, drawn against the GL recorder.
-#include <gtest/gtest.h>
-
-#include <GL/gl.h>
-
-#include <algorithm>
-#include <cstring>
+#include "render.h"
 
 #include "fixtures.h"
 #include "gl_recorder.h"
-#include "render.h"
 #include "viewer_state.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 

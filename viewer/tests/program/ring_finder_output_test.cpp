@@ -1,14 +1,15 @@
 // The scanner of the ring finder's output: its stop messages and the ring kinds it began and
 // finished, in copies of its lines and in the output of the real ring finder.
+#include "ring_finder_output.h"
+
+#include "fixtures.h"
+#include "launcher.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "fixtures.h"
-#include "launcher.h"
-#include "ring_finder_output.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Legends and lines of the ring list, and the "PATHS: " and "RELATIVES: " texts of a ring.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-
 #include "fixtures.h"
 #include "ring_list.h"
 #include "ring_texts.h"
 #include "viewer_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The texts of the status line for each outcome of "Create Rings" and Load.
+#include "status_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <string>
-
-#include "status_texts.h"
 
 namespace {
 

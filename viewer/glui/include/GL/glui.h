@@ -40,14 +40,13 @@
 #ifndef GLUI_H
 #define GLUI_H
 
+#include <GL/glui_parts.h>
 #include <GL/glut.h>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <GL/glui_parts.h>
 
 constexpr int GLUI_SUBWINDOW_RIGHT = 4;
 constexpr int GLUI_PANEL_NONE = 0;
