@@ -119,7 +119,7 @@ def run_benchmark(description, program_names, cases, default, columns, measure_c
     args = parser.parse_intermixed_args()
     if args.list:
         for name, (_, what) in cases.items():
-            print('%-17s %s%s' % (name, what, '' if name in default else ' (not in the default run)'))
+            print('%-20s %s%s' % (name, what, '' if name in default else ' (not in the default run)'))
         return
     limits = (args.timeout, args.memory)
     programs = [os.path.abspath(getattr(args, program)) for program in program_names]
