@@ -70,8 +70,9 @@ struct limit {
     rlim_t value;
 };
 
-// Starts cyclor on the folder's files, standard output and error to files beside them.
-pid_t start_cyclor(const run_folder& folder, std::optional<limit> lim = std::nullopt)
+// Starts cyclor on the folder's files (or, given `usage`, with no arguments), standard output and
+// error to files beside them.
+pid_t start_cyclor(const run_folder& folder, std::optional<limit> lim = std::nullopt, bool usage = false)
 {
     const pid_t pid = fork();
     if (pid != 0)
@@ -88,7 +89,10 @@ pid_t start_cyclor(const run_folder& folder, std::optional<limit> lim = std::nul
         if (setrlimit(lim->resource, &value) != 0)
             _exit(122);
     }
-    execl(CYCLOR_PATH, "cyclor", "society.txt", "marriages.txt", static_cast<char*>(nullptr));
+    if (usage)
+        execl(CYCLOR_PATH, "cyclor", static_cast<char*>(nullptr));
+    else
+        execl(CYCLOR_PATH, "cyclor", "society.txt", "marriages.txt", static_cast<char*>(nullptr));
     _exit(123);
 }
 
@@ -197,17 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
 #endif
 
 // Whether cyclor gets as far as its usage message within `kib` KiB: lower, its libraries find no room.
-bool starts_within(rlim_t kib)
+bool starts_within(const run_folder& folder, rlim_t kib)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const rlimit value = {kib << 10, kib << 10};
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (setrlimit(RLIMIT_AS, &value) == 0 && dup2(quiet, 2) == 2)
-            execl(CYCLOR_PATH, "cyclor", static_cast<char*>(nullptr));
-        _exit(123);
-    }
-    const int status = wait_for(pid);
+    const int status = wait_for(start_cyclor(folder, limit{RLIMIT_AS, kib << 10}, true));
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
@@ -227,7 +223,7 @@ TEST(MemoryLimit, EveryLevelStopsInOrderAndKeepsOnlyWholeKinds)
     }
     // Below it, down to where the program can no longer start, memory runs out in every stage.
     int stops = 0;
-    for (rlim_t kib = high - 16; starts_within(kib); kib -= 16) {
+    for (rlim_t kib = high - 16; starts_within(folder, kib); kib -= 16) {
         const int status = run_at(kib);
         ASSERT_TRUE(WIFEXITED(status)) << kib << " KiB: " << status;
         if (WEXITSTATUS(status) == 0)
