@@ -3,6 +3,7 @@
 #include "ring_kind.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -11,14 +12,22 @@ const std::string cycle_line = "A cycle has been found!!! It is not allowed. Ple
 // The lines of the ring kinds are shorter.
 const std::size_t longest_line = std::max(path_limit_line.size(), cycle_line.size());
 
-std::string begun_line(int kind)
-{
-    return std::string("Creating ") + ring_kind_name(kind) + " files.";
-}
+// The lines that begin and finish the files of each ring kind, A1C1 first.
+struct kind_lines {
+    std::string begun;
+    std::string finished;
+};
 
-std::string finished_line(int kind)
+const std::array<kind_lines, 3>& lines_of_kinds()
 {
-    return std::string(ring_kind_name(kind)) + " files created.";
+    static const std::array<kind_lines, 3> lines = [] {
+        std::array<kind_lines, 3> of;
+        for (int kind = 1; kind <= 3; ++kind)
+            of[kind - 1] = {std::string("Creating ") + ring_kind_name(kind) + " files.",
+                            std::string(ring_kind_name(kind)) + " files created."};
+        return of;
+    }();
+    return lines;
 }
 
 }  // namespace
@@ -49,9 +58,9 @@ void ring_finder_output::recognise(const std::string& line)
         run_.stop = ring_finder_stop::path_limit;
     else if (line == cycle_line)
         run_.stop = ring_finder_stop::cycle;
-    for (int kind = 1; kind <= 3; ++kind)
-        if (line == begun_line(kind))
-            run_.kinds[kind - 1] = ring_kind_end::stopped_in;
-        else if (line == finished_line(kind))
-            run_.kinds[kind - 1] = ring_kind_end::written;
+    for (std::size_t k = 0; k < run_.kinds.size(); ++k)
+        if (line == lines_of_kinds()[k].begun)
+            run_.kinds[k] = ring_kind_end::stopped_in;
+        else if (line == lines_of_kinds()[k].finished)
+            run_.kinds[k] = ring_kind_end::written;
 }
