@@ -1,3 +1,4 @@
+#include "linked_triples.h"
 #include "rings.h"
 
 #include <algorithm>
@@ -72,13 +73,6 @@ private:
     std::size_t closing_ = 0;
 };
 
-// A marriage l after j linked to both the closing marriage i and j: the place of i's link to l, and
-// the orientations of the triple whose three joins are there, one bit each (orientation::bit).
-struct third {
-    std::size_t of_closing;
-    unsigned open;
-};
-
 // The A3C3 search over the triples of marriages apart and mutually linked.
 class a3c3_search {
 public:
@@ -87,7 +81,7 @@ public:
           junction_(junction),
           spouses_(std::move(spouses)),
           links_(std::move(links)),
-          joins_(links_),
+          triples_(links_),
           closing_(search, junction)
     {
     }
@@ -96,109 +90,23 @@ public:
     {
         for (int i = 0; i < static_cast<int>(spouses_.size()); ++i) {
             closing_.close_with(links_[i].size());
-            for (const join j : all_joins)
-                after_j_[j.bit()] = joins_.begin(i, j);
-            for (std::size_t k_j = 0; k_j < links_[i].size(); ++k_j) {
-                find_thirds(i, k_j);
-                for (const third& l : thirds_)
-                    write_triple(i, k_j, l);
-            }
+            for (const linked_triple& t : triples_.closed_by(i))
+                write_triple(i, t);
         }
     }
 
 private:
-    static constexpr join all_joins[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-
-    // The marriages l after the marriage of the closing marriage i's link k_j that close a ring with
-    // them in some orientation, ascending, found in the shorter way: through the lists of the joins
-    // that the orientations need, or through all links of i and j.
-    void find_thirds(int i, std::size_t k_j)
-    {
-        thirds_.clear();
-        const link& ij = links_[i][k_j];
-        // The closing marriage's links after j are to marriages after j, as all of j's are.
-        const std::vector<link>& of_i = links_[i];
-        const std::vector<link>& of_j = links_[ij.marriage];
-        // The walk through all links reads two lists, the one through the joins up to sixteen, each
-        // from a place of its own: the first is taken when it is short and much shorter.
-        const std::size_t cost_by_links = std::min(of_i.size() - k_j - 1, of_j.size());
-        if (cost_by_links > 4 * orientation::count || 4 * cost_by_links > cost_by_joins(i, ij)) {
-            find_thirds_by_joins(i, k_j);
-            return;
-        }
-        for_each_common(of_i.data() + k_j + 1, of_i.data() + of_i.size(), of_j.data(), of_j.data() + of_j.size(),
-                        [&](const link& il, const link& jl) {
-                            const unsigned open = open_orientations(ij.joined, il.joined, jl.joined);
-                            if (open != 0)
-                                thirds_.push_back({static_cast<std::size_t>(&il - of_i.data()), open});
-                        });
-    }
-
-    // The orientations whose three joins are there, one bit each, from the joins of i with j, of i
-    // with l and of j with l.
-    static unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
-    {
-        unsigned open = 0;
-        for (unsigned index = 0; index < orientation::count; ++index) {
-            const orientation o = orientation::at(index);
-            if (o.closing_j().in(closing_j) && o.closing_l().in(closing_l) && o.j_l().in(j_l))
-                open |= o.bit();
-        }
-        return open;
-    }
-
-    // About the entries find_thirds_by_joins reads for the closing marriage i and its link ij.
-    std::size_t cost_by_joins(int i, const link& ij) const
-    {
-        std::size_t cost = 0;
-        for (unsigned index = 0; index < orientation::count; ++index) {
-            const orientation o = orientation::at(index);
-            if (!o.closing_j().in(ij.joined) || !joins_.any(ij.marriage, o.j_l()))
-                continue;
-            cost += std::min(joins_.end(i, o.closing_l()) - joins_.begin(i, o.closing_l()),
-                             joins_.end(ij.marriage, o.j_l()) - joins_.begin(ij.marriage, o.j_l()));
-        }
-        return cost;
-    }
-
-    // The same through the lists of the joins: each orientation needs a join of i with l and one of
-    // j with l, and the marriages with both are those in the two lists of these joins.
-    void find_thirds_by_joins(int i, std::size_t k_j)
-    {
-        const link& ij = links_[i][k_j];
-        for (unsigned index = 0; index < orientation::count; ++index) {
-            const orientation o = orientation::at(index);
-            if (!o.closing_j().in(ij.joined) || !joins_.any(ij.marriage, o.j_l()))
-                continue;
-            const int*& of_i_l = after_j_[o.closing_l().bit()];
-            const int* const i_l_end = joins_.end(i, o.closing_l());
-            while (of_i_l != i_l_end && *of_i_l <= ij.marriage)
-                ++of_i_l;
-            for_each_common(of_i_l, i_l_end, joins_.begin(ij.marriage, o.j_l()), joins_.end(ij.marriage, o.j_l()),
-                            [&](int l, int) {
-                                thirds_.push_back({place_in(links_[i], l), o.bit()});
-                            });
-        }
-        merge_by_key(thirds_, &third::of_closing, &third::open);
-    }
-
-    static std::size_t place_in(const std::vector<link>& of, int marriage)
-    {
-        auto before = [](const link& x, int m) { return x.marriage < m; };
-        return static_cast<std::size_t>(std::lower_bound(of.begin(), of.end(), marriage, before) - of.begin());
-    }
-
-    // The rings of the open orientations of the closing marriage i, the marriage of its link k_j and l.
-    void write_triple(int i, std::size_t k_j, const third& l)
+    // The rings of the open orientations of a triple of the closing marriage i.
+    void write_triple(int i, const linked_triple& t)
     {
         const couple& closing = spouses_[i];
         for (unsigned index = 0; index < orientation::count; ++index) {
             const orientation o = orientation::at(index);
-            if ((l.open & o.bit()) == 0)
+            if ((t.open & o.bit()) == 0)
                 continue;
             // The middle marriages in walk order, as places of their links to the closing marriage.
-            const std::size_t first = o.order == 0 ? k_j : l.of_closing;
-            const std::size_t second = o.order == 0 ? l.of_closing : k_j;
+            const std::size_t first = o.order == 0 ? t.of_j : t.of_l;
+            const std::size_t second = o.order == 0 ? t.of_l : t.of_j;
             const crossing m1 = crossed(spouses_[links_[i][first].marriage], o.first_from_wife != 0);
             const crossing m2 = crossed(spouses_[links_[i][second].marriage], o.second_from_wife != 0);
             const int ends[] = {closing.husband, m1.enter, m1.leave, m2.enter, m2.leave, closing.wife};
@@ -214,10 +122,8 @@ private:
     const JUNCTION* junction_;
     const std::vector<couple> spouses_;
     const link_lists links_;
-    const link_joins joins_;
+    linked_triples triples_;
     closing_chains closing_;
-    std::vector<third> thirds_;
-    const int* after_j_[join::count] = {};  // per join, the first marriage of i's list after j
 };
 
 }  // namespace

@@ -110,32 +110,3 @@ link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& s
     }
     return links;
 }
-
-namespace {
-
-// Calls visit(place_of(m, j), l) for each join j of each link of each marriage m to a marriage l.
-template <typename Visit>
-void for_each_join_entry(const link_lists& links, Visit visit)
-{
-    for (std::size_t m = 0; m < links.size(); ++m)
-        for (const link& l : links[m])
-            for (unsigned bit = 0; bit < join::count; ++bit)
-                if ((l.joined >> bit & 1u) != 0)
-                    visit(join::count * m + bit, l.marriage);
-}
-
-}  // namespace
-
-link_joins::link_joins(const link_lists& links) : first_(join::count * links.size() + 1, 0), any_(links.size(), 0)
-{
-    // Counted, then placed.
-    for_each_join_entry(links, [&](std::size_t place, int) { ++first_[place + 1]; });
-    for (std::size_t place = 1; place < first_.size(); ++place)
-        first_[place] += first_[place - 1];
-    marriages_.resize(first_.back());
-    std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
-    for_each_join_entry(links, [&](std::size_t place, int marriage) { marriages_[next[place]++] = marriage; });
-    for (std::size_t place = 0; place + 1 < first_.size(); ++place)
-        if (first_[place + 1] > first_[place])
-            any_[place / join::count] |= static_cast<unsigned char>(1u << place % join::count);
-}

@@ -38,22 +38,6 @@ struct crossing {
 };
 crossing crossed(const couple& spouses, bool from_wife);
 
-//! For each marriage and join, the later marriages linked to it with that join, ascending.
-class link_joins {
-public:
-    explicit link_joins(const link_lists& links);
-
-    //! Whether the list of the marriage and join is not empty, told without reading the list.
-    bool any(int marriage, join j) const { return j.in(any_[static_cast<std::size_t>(marriage)]); }
-    const int* begin(int marriage, join j) const { return marriages_.data() + first_[place_of(marriage, j)]; }
-    const int* end(int marriage, join j) const { return marriages_.data() + first_[place_of(marriage, j) + 1]; }
-
-private:
-    std::vector<std::size_t> first_;  //!< where each list starts, at place_of(marriage, join)
-    std::vector<int> marriages_;
-    std::vector<unsigned char> any_;  //!< per marriage, the joins whose lists are not empty
-};
-
 //! Sorts the entries by their key and merges those of one key into one, with the bits of all, in place.
 template <typename T, typename Key, typename Bits>
 void merge_by_key(std::vector<T>& entries, Key T::*key, Bits T::*bits)
@@ -82,7 +66,8 @@ inline int marriage_of(const link& l)
 //! Calls visit(a, b) for each entry a of [a_first, a_last) and b of [b_first, b_last) of the same
 //! marriage, in ascending order; both lists ascend. Each entry of the first list is sought in what
 //! remains of the second, in steps that double from the place of the last one found, so that the
-//! cost follows the first list, and lists of like length are walked about as in a merge.
+//! cost follows the first list when it is the shorter, and lists of like length are walked about as
+//! in a merge.
 template <typename A, typename B, typename Visit>
 void seek_each(const A* a_first, const A* a_last, const B* b_first, const B* b_last, Visit visit)
 {
@@ -98,16 +83,6 @@ void seek_each(const A* a_first, const A* a_last, const B* b_first, const B* b_l
         if (b_first != b_last && marriage_of(*b_first) == marriage)
             visit(*a_first, *b_first);
     }
-}
-
-//! The same, walking the shorter list, so that the cost follows the shorter one.
-template <typename A, typename B, typename Visit>
-void for_each_common(const A* a_first, const A* a_last, const B* b_first, const B* b_last, Visit visit)
-{
-    if (a_last - a_first <= b_last - b_first)
-        seek_each(a_first, a_last, b_first, b_last, visit);
-    else
-        seek_each(b_first, b_last, a_first, a_last, [&](const B& b, const A& a) { visit(a, b); });
 }
 
 #endif

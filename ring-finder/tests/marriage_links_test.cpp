@@ -10,7 +10,7 @@ namespace {
 
 using ints = std::vector<int>;
 
-TEST(MarriageLinks, CommonMarriagesOfTwoListsWhicheverIsShorter)
+TEST(MarriageLinks, CommonMarriagesOfTwoListsEitherWalked)
 {
     const struct {
         ints a, b, common;
@@ -24,10 +24,13 @@ TEST(MarriageLinks, CommonMarriagesOfTwoListsWhicheverIsShorter)
         {{4, 8}, {1, 2, 3}, {}},
     };
     for (const auto& c : cases) {
-        ints common;
-        for_each_common(c.a.data(), c.a.data() + c.a.size(), c.b.data(), c.b.data() + c.b.size(),
-                        [&](int m, int) { common.push_back(m); });
-        EXPECT_EQ(common, c.common);
+        ints walking_a, walking_b;
+        seek_each(c.a.data(), c.a.data() + c.a.size(), c.b.data(), c.b.data() + c.b.size(),
+                  [&](int m, int) { walking_a.push_back(m); });
+        seek_each(c.b.data(), c.b.data() + c.b.size(), c.a.data(), c.a.data() + c.a.size(),
+                  [&](int m, int) { walking_b.push_back(m); });
+        EXPECT_EQ(walking_a, c.common);
+        EXPECT_EQ(walking_b, c.common);
     }
 }
 
@@ -66,14 +69,6 @@ TEST(MarriageLinks, EachLaterMarriageWithTheJoinsOfItsSpouses)
     EXPECT_EQ(links[1][0].marriage, 2);
     EXPECT_EQ(links[1][0].joined, mask({{1, 0}}));
     EXPECT_TRUE(links[2].empty());
-
-    const link_joins joins(links);
-    EXPECT_EQ(ints(joins.begin(0, {0, 0}), joins.end(0, {0, 0})), ints{2});
-    EXPECT_EQ(ints(joins.begin(0, {0, 1}), joins.end(0, {0, 1})), ints{1});
-    EXPECT_EQ(ints(joins.begin(0, {1, 1}), joins.end(0, {1, 1})), ints{});
-    EXPECT_TRUE(joins.any(1, {1, 0}));
-    EXPECT_FALSE(joins.any(1, {0, 0}));
-    EXPECT_FALSE(joins.any(2, {0, 0}));
 }
 
 TEST(MarriageLinks, ApartAndCrossed)
