@@ -15,8 +15,9 @@ constexpr unsigned later_husband_joins = 1u << join{0, 0}.bit() | 1u << join{1, 
 constexpr unsigned later_wife_joins = 1u << join{0, 1}.bit() | 1u << join{1, 1}.bit();
 
 // Calls visit(place, link) for each list that a link of an earlier marriage e to a later one goes
-// into: e's later links through each spouse of e joined, and the later one's earlier links through
-// each of its spouses joined, with the marriage at the other end and the joins seen from e.
+// into: that of each spouse of e joined and that of each spouse of the later one joined, with the
+// marriage at the other end and the joins seen from e. The links of e to later marriages come after
+// those of every earlier marriage, so that each list, filled in this order, ascends.
 template <typename Visit>
 void for_each_entry(const link_lists& links, Visit visit)
 {
@@ -25,9 +26,9 @@ void for_each_entry(const link_lists& links, Visit visit)
             const std::size_t later = static_cast<std::size_t>(l.marriage);
             for (unsigned side = 0; side < 2; ++side) {
                 if ((l.joined & (side == 0 ? husband_joins : wife_joins)) != 0)
-                    visit(4 * e + 2 + side, l);
+                    visit(2 * e + side, l);
                 if ((l.joined & (side == 0 ? later_husband_joins : later_wife_joins)) != 0)
-                    visit(4 * later + side, link{static_cast<int>(e), l.joined});
+                    visit(2 * later + side, link{static_cast<int>(e), l.joined});
             }
         }
 }
@@ -48,7 +49,10 @@ unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
 }  // namespace
 
 linked_triples::linked_triples(const link_lists& links)
-    : links_(links), first_(4 * links.size() + 1, 0), place_(links.size(), 0), on_large_side_(links.size(), 0)
+    : links_(links),
+      first_(2 * links.size() + 1, 0),
+      place_(links.size(), 0),
+      on_large_side_((links.size() + 63) / 64, 0)
 {
     // Counted, then placed; walking the earlier marriages in order places each list ascending.
     for_each_entry(links, [&](std::size_t place, const link&) { ++first_[place + 1]; });
@@ -75,17 +79,15 @@ void linked_triples::pair_through(const std::vector<link>& of_i, const link& is,
             found_.push_back(
                 {place_[static_cast<std::size_t>(ij.marriage)], place_[static_cast<std::size_t>(il.marriage)], open});
     };
-    for (const bool later : {false, true}) {
-        const range<int> links = through(is.marriage, side, later);
-        // The shorter list is walked: the links, each told at once by its mark, or the larger side,
-        // each of its marriages sought among the links.
-        if (links.size() <= 4 * large_.size()) {
-            for (const int& m : links)
-                if (on_large_side_[static_cast<std::size_t>(m)] == round_)
-                    pair_with(m, m);
-        } else {
-            seek_each(large_.data(), large_.data() + large_.size(), links.begin(), links.end(), pair_with);
-        }
+    // The shorter list is walked: the links, each told at once by its mark, or the larger side, each
+    // of its marriages sought among the links.
+    const range<int> links = through(is.marriage, side);
+    if (links.size() <= 4 * large_.size()) {
+        for (const int& m : links)
+            if (on_large_side(m))
+                pair_with(m, m);
+    } else {
+        seek_each(large_.data(), large_.data() + large_.size(), links.begin(), links.end(), pair_with);
     }
 }
 
@@ -101,12 +103,13 @@ const std::vector<linked_triple>& linked_triples::closed_by(int i)
     }
     const unsigned small_side = husband_side <= wife_side ? husband_joins : wife_joins;
     const unsigned large_side = small_side ^ (husband_joins | wife_joins);
+    for (const int m : large_)
+        mark_large_side(m, false);
     large_.clear();
-    ++round_;
     for (const link& l : of_i)
         if ((l.joined & large_side) != 0) {
             large_.push_back(l.marriage);
-            on_large_side_[static_cast<std::size_t>(l.marriage)] = round_;
+            mark_large_side(l.marriage, true);
         }
     // A marriage joined to the closing one through its spouse y meets the other middle marriage
     // through its spouse 1 - y.

@@ -32,12 +32,19 @@ public:
     const std::vector<linked_triple>& closed_by(int i);
 
 private:
-    //! The marriages linked to marriage m through its spouse `side` (0 the husband, 1 the wife): the
-    //! later ones (later = true) or the earlier ones, ascending.
-    range<int> through(int m, unsigned side, bool later) const
+    //! The marriages linked to marriage m through its spouse `side` (0 the husband, 1 the wife),
+    //! ascending.
+    range<int> through(int m, unsigned side) const
     {
-        const std::size_t place = 4 * static_cast<std::size_t>(m) + 2 * later + side;
+        const std::size_t place = 2 * static_cast<std::size_t>(m) + side;
         return {linked_.data() + first_[place], linked_.data() + first_[place + 1]};
+    }
+    bool on_large_side(int m) const { return (on_large_side_[static_cast<std::size_t>(m) / 64] >> (m % 64) & 1u) != 0; }
+    void mark_large_side(int m, bool on)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (m % 64);
+        std::uint64_t& word = on_large_side_[static_cast<std::size_t>(m) / 64];
+        word = on ? word | bit : word & ~bit;
     }
     //! The joins of the earlier marriage with the later of an entry of those lists.
     unsigned joins_of(const int& entry) const { return joins_[static_cast<std::size_t>(&entry - linked_.data())]; }
@@ -46,13 +53,12 @@ private:
     void pair_through(const std::vector<link>& of_i, const link& is, unsigned side);
 
     const link_lists& links_;
-    std::vector<std::size_t> first_;  //!< where the list of each marriage, direction and spouse starts
+    std::vector<std::size_t> first_;  //!< where the list of each marriage and spouse starts
     std::vector<int> linked_;
     std::vector<unsigned char> joins_;          //!< of each entry of linked_
     std::vector<std::uint32_t> place_;          //!< per marriage linked to the closing one, its place in i's list
     std::vector<int> large_;                    //!< the marriages linked to the closing one on its larger side
-    std::vector<std::uint32_t> on_large_side_;  //!< per marriage, the last round that put it there
-    std::uint32_t round_ = 0;                   //!< one per closing marriage
+    std::vector<std::uint64_t> on_large_side_;  //!< the marriages of large_, a bit each, small enough to stay in cache
     std::vector<linked_triple> found_;
 };
 
