@@ -50,11 +50,17 @@ link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
     const std::vector<couple> spouses = couples_of(search.graph, weddings);
     link_lists links = marriage_links(junction, spouses);
+    // When no pair of spouses has a path set past the limit, no orientation can stop the run, and
+    // only those that can write rings, with both junction lists, are run.
+    const bool may_stop = search.chains.any_past_limit(search.graph, junction);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
         for (const link& ij : links[i]) {
             const bool may_close = apart(closing, spouses[ij.marriage]);
             for (unsigned from_wife = 0; from_wife < 2; ++from_wife) {
+                if (!may_stop
+                    && !(may_close && join{0, from_wife}.in(ij.joined) && join{1, 1 - from_wife}.in(ij.joined)))
+                    continue;
                 const crossing middle = crossed(spouses[ij.marriage], from_wife != 0);
                 const int ends[] = {closing.husband, middle.enter, middle.leave, closing.wife};
                 const std::ptrdiff_t cells[] = {

@@ -153,6 +153,18 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     built_[static_cast<std::size_t>(cell)] = true;
 }
 
+bool chain_store::any_past_limit(const GRAPH* graph, const JUNCTION* junction)
+{
+    for (int a = 0; a < junction->num_vertices; ++a)
+        for (std::size_t cell = junction->row_first[a]; cell < junction->row_first[a + 1]; ++cell) {
+            const int b = junction->cell_partner[cell];
+            for (int s : junction->junctions_in(static_cast<std::ptrdiff_t>(cell)))
+                if (builder_.too_many_paths(graph, s, a) || builder_.too_many_paths(graph, s, b))
+                    return true;
+        }
+    return false;
+}
+
 void chain_store::trim()
 {
     if (kept_size_ <= bound_)

@@ -91,6 +91,8 @@ public:
     // built before: the path limit then stops the run where building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell);
+    // Whether building the chains of some stored cell would stop the run on the path limit.
+    bool any_past_limit(const GRAPH* graph, const JUNCTION* junction);
     // Lets go of the kept chains once they pass the bound; what chains() returned before is gone.
     void trim();
     // How many times the store has let go of its chains.

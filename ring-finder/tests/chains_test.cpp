@@ -42,6 +42,21 @@ TEST(ChainStore, KeepsTheChainsOfEachPairAndBuildsThemAgainOnceLetGo)
     expect_cousins(store.chains(&g, &j, 4, 5));
 }
 
+TEST(ChainStore, TellsWhetherTheChainsOfSomePairWouldPassThePathLimit)
+{
+    // 0 has k children, each a parent of k + 1, and a child k + 2: 0 joins k + 1 and k + 2 through
+    // k paths to k + 1. The pair passes the limit at eleven, whichever end is first.
+    for (const int k : {10, 11}) {
+        std::vector<std::pair<int, int>> arcs = {{0, k + 2}};
+        for (int c = 1; c <= k; ++c)
+            arcs.insert(arcs.end(), {{0, c}, {c, k + 1}});
+        GRAPH g = graph_from_arcs(k + 3, arcs);
+        JUNCTION j;
+        j.all_pairs_all_junctions(&g);
+        EXPECT_EQ(chain_store().any_past_limit(&g, &j), k == 11) << k << " paths";
+    }
+}
+
 TEST(ChainBuilder, AJunctionAtAnEndAndPathsThatMeetBelowTheJunction)
 {
     // 0 -> 1 -> 2 and 1 -> 3: the two paths from 0 to 2 and to 3 share 1, so 0 joins them in no
