@@ -141,7 +141,8 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
 
 void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
 {
-    if (cell == -1)
+    // The junctions of (a, b) are tested only when some vertex has too many paths to a or to b.
+    if (cell == -1 || (!builder_.too_many_paths_to(graph, a) && !builder_.too_many_paths_to(graph, b)))
         return;
     size_for(junction);
     if (built_[static_cast<std::size_t>(cell)])

@@ -55,6 +55,8 @@ public:
     chain_list chains();
     // Whether seeking the paths from s to t would stop the run on the path limit.
     bool too_many_paths(const GRAPH* graph, int s, int t) { return paths_.too_many_paths(graph, s, t); }
+    // Whether too_many_paths(graph, s, t) holds for some s.
+    bool too_many_paths_to(const GRAPH* graph, int t) { return paths_.too_many_paths_to(graph, t); }
     // The same chains copied into memory from `memory`, which they last as long as; the bytes taken
     // go into *size.
     chain_list copy_into(std::pmr::memory_resource& memory, std::size_t* size) const;

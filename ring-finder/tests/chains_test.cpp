@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using ints = std::vector<int>;
@@ -40,6 +44,32 @@ TEST(ChainStore, KeepsTheChainsOfEachPairAndBuildsThemAgainOnceLetGo)
     EXPECT_EQ(store.chains(&g, &j, 5, 4).first->letters_with_marriage(), "MFSSW");  // 4 is a man
     store.trim();  // four chains are kept, more than the bound
     expect_cousins(store.chains(&g, &j, 4, 5));
+}
+
+// 0 with k children 1..k, each a parent of k + 1, and a further child k + 2: the junction 0 of
+// k + 1 and k + 2 has k descent paths to k + 1.
+GRAPH fan_with_sibling(int k)
+{
+    std::vector<std::pair<int, int>> arcs = {{0, k + 2}};
+    for (int c = 1; c <= k; ++c)
+        arcs.insert(arcs.end(), {{0, c}, {c, k + 1}});
+    return graph_from_arcs(k + 3, arcs);
+}
+
+TEST(ChainStoreDeathTest, MakingSureOfAPairPastThePathLimitStopsTheRun)
+{
+    for (int k : {10, 11}) {
+        GRAPH g = fan_with_sibling(k);
+        JUNCTION j;
+        j.all_pairs_all_junctions(&g);
+        chain_store store;
+        auto make_sure = [&] {
+            store.make_sure_built(&g, &j, k + 2, k + 1);
+            store.make_sure_built(&g, &j, 1, k + 2);  // through 0 as well, one path to each
+            std::exit(0);
+        };
+        EXPECT_EXIT(make_sure(), testing::ExitedWithCode(k > max_paths_by_vertex_pair ? 1 : 0), "") << k;
+    }
 }
 
 TEST(ChainBuilder, AJunctionAtAnEndAndPathsThatMeetBelowTheJunction)
