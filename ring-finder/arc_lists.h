@@ -3,32 +3,24 @@
 
 #include "graph.h"
 #include "range.h"
-
-#include <vector>
+#include "vertex_lists.h"
 
 //! The parents and the children of each vertex of a graph, in the orders of in_list and out_list,
-//! each kind in one array: the walks over many vertices read them with fewer trips to memory.
-//! They are a copy, which a change to the graph leaves as it was.
+//! kept close together in memory: the walks over many vertices wait less for them. They are a copy,
+//! which a change to the graph leaves as it was.
 class arc_lists {
 public:
-    void build(const GRAPH* graph);
-    range<int> parents(int v) const { return of(parents_, v); }
-    range<int> children(int v) const { return of(children_, v); }
+    void build(const GRAPH* graph)
+    {
+        parents_.assign(graph->in_list);
+        children_.assign(graph->out_list);
+    }
+    range<int> parents(int v) const { return parents_[v]; }
+    range<int> children(int v) const { return children_[v]; }
 
 private:
-    struct lists {
-        std::vector<int> first;  // per vertex where its list starts, and one past the last
-        std::vector<int> all;
-    };
-    static void flatten(const std::vector<std::vector<int>>& from, lists& to);
-    static range<int> of(const lists& l, int v)
-    {
-        const int* all = l.all.data();
-        return {all + l.first[static_cast<std::size_t>(v)], all + l.first[static_cast<std::size_t>(v) + 1]};
-    }
-
-    lists parents_;
-    lists children_;
+    short_lists<2> parents_;  //!< two parents at most, but in graphs of several parents
+    flat_lists children_;     //!< families differ in size, so their lists are not padded
 };
 
 #endif

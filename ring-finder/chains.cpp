@@ -139,11 +139,9 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     make_sure_built(graph, junction, a, b, junction->stored_cell(a, b));
 }
 
-void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+void chain_store::make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
+                                                   std::ptrdiff_t cell)
 {
-    // The junctions of (a, b) are tested only when some vertex has too many paths to a or to b.
-    if (cell == -1 || (!builder_.too_many_paths_to(graph, a) && !builder_.too_many_paths_to(graph, b)))
-        return;
     size_for(junction);
     if (built_[static_cast<std::size_t>(cell)])
         return;

@@ -92,7 +92,13 @@ public:
     // Makes sure that the path sets of (a, b) hold no more paths than the limit, unless they were
     // built before: the path limit then stops the run where building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
-    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell);
+    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+    {
+        // The junctions of (a, b) are tested only when some vertex has too many paths to a or to b,
+        // which few ends have: most calls end here.
+        if (cell != -1 && (builder_.too_many_paths_to(graph, a) || builder_.too_many_paths_to(graph, b)))
+            make_sure_junctions_within_limit(graph, junction, a, b, cell);
+    }
     // Lets go of the kept chains once they pass the bound; what chains() returned before is gone.
     void trim();
     // How many times the store has let go of its chains.
@@ -100,6 +106,8 @@ public:
 
 private:
     void size_for(const JUNCTION* junction);
+    void make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
+                                          std::ptrdiff_t cell);
 
     // Per stored cell of the junction lists and direction (2c for a < b, 2c + 1 for a > b): where
     // its chains are kept in kept_, plus one; 0 when they are not.

@@ -118,10 +118,8 @@ bool descent_marks::too_many_paths(const GRAPH* graph, int s, int t)
     return std::binary_search(crowded.begin(), crowded.end(), s);
 }
 
-bool descent_marks::too_many_paths_to(const GRAPH* graph, int t)
+bool descent_marks::count_too_many_paths_to(const GRAPH* graph, int t)
 {
     use_graph(graph);
-    if (!crowding_.empty() && crowding_[t] == crowding::none)
-        return false;
     return !crowded_ancestors(graph, t).empty();
 }

@@ -49,7 +49,13 @@ public:
     //! stop the run; told by counting, without seeking the paths.
     bool too_many_paths(const GRAPH* graph, int s, int t);
     //! Whether too_many_paths(graph, s, t) holds for some s.
-    bool too_many_paths_to(const GRAPH* graph, int t);
+    bool too_many_paths_to(const GRAPH* graph, int t)
+    {
+        // Most ends are known to have no ancestor with too many paths to them.
+        if (graph == graph_ && !crowding_.empty() && crowding_[t] == crowding::none)
+            return false;
+        return count_too_many_paths_to(graph, t);
+    }
     //! The parents and children of each vertex of the graph of the last call above.
     const arc_lists& lists() const { return lists_; }
 
@@ -60,6 +66,7 @@ private:
     enum class crowding : unsigned char { unknown, none, some };
 
     void use_graph(const GRAPH* graph);
+    bool count_too_many_paths_to(const GRAPH* graph, int t);
     //! Counts, once per graph and before the first count of paths to one target, the descent paths from the roots to
     //! each vertex, up to one past the limit: no vertex has more paths to v than the roots have.
     void count_paths_from_roots(const GRAPH* graph);
