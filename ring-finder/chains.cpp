@@ -152,10 +152,8 @@ void chain_store::make_sure_junctions_within_limit(const GRAPH* graph, const JUN
     built_[static_cast<std::size_t>(cell)] = true;
 }
 
-void chain_store::trim()
+void chain_store::release()
 {
-    if (kept_size_ <= bound_)
-        return;
     for (std::size_t place : kept_for_)
         kept_at_[place] = 0;
     kept_.clear();

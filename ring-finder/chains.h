@@ -100,12 +100,17 @@ public:
             make_sure_junctions_within_limit(graph, junction, a, b, cell);
     }
     // Lets go of the kept chains once they pass the bound; what chains() returned before is gone.
-    void trim();
+    void trim()
+    {
+        if (kept_size_ > bound_)
+            release();
+    }
     // How many times the store has let go of its chains.
     std::size_t releases() const { return releases_; }
 
 private:
     void size_for(const JUNCTION* junction);
+    void release();
     void make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
                                           std::ptrdiff_t cell);
 

@@ -3,6 +3,7 @@
 #include "program_stops.h"
 
 #include <algorithm>
+#include <optional>
 
 void PATHS::alloc_paths()
 {
@@ -21,8 +22,8 @@ void PATHS::dealloc_paths()
 
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 {
-    descent_marks own;
-    descent_marks& used = marks != nullptr ? *marks : own;
+    std::optional<descent_marks> own;  // made only for a walk without marks to keep
+    descent_marks& used = marks != nullptr ? *marks : own.emplace();
     walk_marks_ = &used.towards(graph, to);
     walk_lists_ = &used.lists();
     int count = 0;
