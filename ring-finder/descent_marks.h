@@ -56,7 +56,7 @@ public:
             return false;
         return count_too_many_paths_to(graph, t);
     }
-    //! The parents and children of each vertex of the graph of the last call above.
+    //! The parents and children of each vertex of the graph that the last call above was about.
     const arc_lists& lists() const { return lists_; }
 
     static constexpr int kept_targets = 16;
@@ -67,8 +67,8 @@ private:
 
     void use_graph(const GRAPH* graph);
     bool count_too_many_paths_to(const GRAPH* graph, int t);
-    //! Counts, once per graph and before the first count of paths to one target, the descent paths from the roots to
-    //! each vertex, up to one past the limit: no vertex has more paths to v than the roots have.
+    //! Counts the descent paths from the roots to each vertex, up to one past the limit, once per
+    //! graph before the first count towards a target: no vertex has more paths to v than the roots.
     void count_paths_from_roots(const GRAPH* graph);
     //! The ancestors of t with more paths to it than a path set holds, ascending.
     const std::vector<int>& crowded_ancestors(const GRAPH* graph, int t);
