@@ -139,10 +139,9 @@ void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, 
     make_sure_built(graph, junction, a, b, junction->stored_cell(a, b));
 }
 
-void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+void chain_store::make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
+                                                   std::ptrdiff_t cell)
 {
-    if (cell == -1)
-        return;
     size_for(junction);
     if (built_[static_cast<std::size_t>(cell)])
         return;
@@ -158,6 +157,8 @@ bool chain_store::any_past_limit(const GRAPH* graph, const JUNCTION* junction)
     for (int a = 0; a < junction->num_vertices; ++a)
         for (std::size_t cell = junction->row_first[a]; cell < junction->row_first[a + 1]; ++cell) {
             const int b = junction->cell_partner[cell];
+            if (!builder_.too_many_paths_to(graph, a) && !builder_.too_many_paths_to(graph, b))
+                continue;
             for (int s : junction->junctions_in(static_cast<std::ptrdiff_t>(cell)))
                 if (builder_.too_many_paths(graph, s, a) || builder_.too_many_paths(graph, s, b))
                     return true;
@@ -165,10 +166,8 @@ bool chain_store::any_past_limit(const GRAPH* graph, const JUNCTION* junction)
     return false;
 }
 
-void chain_store::trim()
+void chain_store::release()
 {
-    if (kept_size_ <= bound_)
-        return;
     for (std::size_t place : kept_for_)
         kept_at_[place] = 0;
     kept_.clear();

@@ -55,6 +55,8 @@ public:
     chain_list chains();
     // Whether seeking the paths from s to t would stop the run on the path limit.
     bool too_many_paths(const GRAPH* graph, int s, int t) { return paths_.too_many_paths(graph, s, t); }
+    // Whether too_many_paths(graph, s, t) holds for some s.
+    bool too_many_paths_to(const GRAPH* graph, int t) { return paths_.too_many_paths_to(graph, t); }
     // The same chains copied into memory from `memory`, which they last as long as; the bytes taken
     // go into *size.
     chain_list copy_into(std::pmr::memory_resource& memory, std::size_t* size) const;
@@ -90,16 +92,29 @@ public:
     // Makes sure that the path sets of (a, b) hold no more paths than the limit, unless they were
     // built before: the path limit then stops the run where building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
-    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell);
+    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
+    {
+        // The junctions of (a, b) are tested only when some vertex has too many paths to a or to b,
+        // which few ends have: most calls end here.
+        if (cell != -1 && (builder_.too_many_paths_to(graph, a) || builder_.too_many_paths_to(graph, b)))
+            make_sure_junctions_within_limit(graph, junction, a, b, cell);
+    }
     // Whether building the chains of some stored cell would stop the run on the path limit.
     bool any_past_limit(const GRAPH* graph, const JUNCTION* junction);
     // Lets go of the kept chains once they pass the bound; what chains() returned before is gone.
-    void trim();
+    void trim()
+    {
+        if (kept_size_ > bound_)
+            release();
+    }
     // How many times the store has let go of its chains.
     std::size_t releases() const { return releases_; }
 
 private:
     void size_for(const JUNCTION* junction);
+    void release();
+    void make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
+                                          std::ptrdiff_t cell);
 
     // Per stored cell of the junction lists and direction (2c for a < b, 2c + 1 for a > b): where
     // its chains are kept in kept_, plus one; 0 when they are not.

@@ -48,6 +48,8 @@ public:
     void trim();
     // Whether seeking the paths from s to t would stop the run on the path limit (descent_marks).
     bool too_many_paths(const GRAPH* graph, int s, int t) { return marks_.too_many_paths(graph, s, t); }
+    // Whether too_many_paths(graph, s, t) holds for some s.
+    bool too_many_paths_to(const GRAPH* graph, int t) { return marks_.too_many_paths_to(graph, t); }
 
 private:
     path_list keep(const GRAPH* graph);

@@ -3,6 +3,7 @@
 #include "program_stops.h"
 
 #include <algorithm>
+#include <optional>
 
 void PATHS::alloc_paths()
 {
@@ -21,22 +22,26 @@ void PATHS::dealloc_paths()
 
 void PATHS::all_simple_paths(const GRAPH* graph, int from, int to)
 {
-    descent_marks own;
-    walk_marks_ = &(marks != nullptr ? *marks : own).towards(graph, to);
+    std::optional<descent_marks> own;  // made only for a walk without marks to keep
+    descent_marks& used = marks != nullptr ? *marks : own.emplace();
+    walk_marks_ = &used.towards(graph, to);
+    walk_lists_ = &used.lists();
     int count = 0;
     walk_path_.clear();
     if (walk_marks_->reaches(from))
         s_t_dag_paths(graph, from, to, walk_path_, &count);
     walk_marks_ = nullptr;
+    walk_lists_ = nullptr;
     num_paths = count;
     s = from;
     t = to;
 }
 
-void PATHS::s_t_dag_paths(const GRAPH* graph, int v, int to, std::vector<int>& path, int* count)
+void PATHS::s_t_dag_paths(const GRAPH* /*graph*/, int v, int to, std::vector<int>& path, int* count)
 {
     // path holds the walk from v down to the vertex being visited; next_child_ the place of the
-    // next child to try at each of its vertices.
+    // next child to try at each of its vertices. The children are read from the graph's arc lists
+    // that all_simple_paths took with the marks.
     const std::size_t base = path.size();
     path.push_back(v);
     next_child_.assign(1, 0);
@@ -49,9 +54,9 @@ void PATHS::s_t_dag_paths(const GRAPH* graph, int v, int to, std::vector<int>& p
                 stop_on_data("Aumente a constante max_paths_by_vertex_pair.\n");
             paths[static_cast<std::size_t>(*count)] = path;
             ++*count;
-            k = graph->out_list[x].size();
+            k = walk_lists_->children(x).size();
         }
-        const std::vector<int>& children = graph->out_list[x];
+        const range<int> children = walk_lists_->children(x);
         while (k < children.size() && !walk_marks_->reaches(children[k]))
             ++k;
         if (k == children.size()) {

@@ -61,6 +61,7 @@ public:
 
 private:
     const target_marks* walk_marks_ = nullptr;  // those of the walk under way
+    const arc_lists* walk_lists_ = nullptr;     // the children it reads
     std::vector<int> walk_path_;
     std::vector<std::size_t> next_child_;  // per vertex of the walk's path, the next child to try
 };

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using ints = std::vector<int>;
@@ -42,18 +46,39 @@ TEST(ChainStore, KeepsTheChainsOfEachPairAndBuildsThemAgainOnceLetGo)
     expect_cousins(store.chains(&g, &j, 4, 5));
 }
 
-TEST(ChainStore, TellsWhetherTheChainsOfSomePairWouldPassThePathLimit)
+// 0 with k children 1..k, each a parent of k + 1, and a further child k + 2: the junction 0 of
+// k + 1 and k + 2 has k descent paths to k + 1.
+GRAPH fan_with_sibling(int k)
 {
-    // 0 has k children, each a parent of k + 1, and a child k + 2: 0 joins k + 1 and k + 2 through
-    // k paths to k + 1. The pair passes the limit at eleven, whichever end is first.
-    for (const int k : {10, 11}) {
-        std::vector<std::pair<int, int>> arcs = {{0, k + 2}};
-        for (int c = 1; c <= k; ++c)
-            arcs.insert(arcs.end(), {{0, c}, {c, k + 1}});
-        GRAPH g = graph_from_arcs(k + 3, arcs);
+    std::vector<std::pair<int, int>> arcs = {{0, k + 2}};
+    for (int c = 1; c <= k; ++c)
+        arcs.insert(arcs.end(), {{0, c}, {c, k + 1}});
+    return graph_from_arcs(k + 3, arcs);
+}
+
+TEST(ChainStoreDeathTest, MakingSureOfAPairPastThePathLimitStopsTheRun)
+{
+    for (int k : {10, 11}) {
+        GRAPH g = fan_with_sibling(k);
         JUNCTION j;
         j.all_pairs_all_junctions(&g);
-        EXPECT_EQ(chain_store().any_past_limit(&g, &j), k == 11) << k << " paths";
+        chain_store store;
+        auto make_sure = [&] {
+            store.make_sure_built(&g, &j, k + 2, k + 1);
+            store.make_sure_built(&g, &j, 1, k + 2);  // through 0 as well, one path to each
+            std::exit(0);
+        };
+        EXPECT_EXIT(make_sure(), testing::ExitedWithCode(k > max_paths_by_vertex_pair ? 1 : 0), "") << k;
+    }
+}
+
+TEST(ChainStore, TellsWhetherTheChainsOfSomePairWouldPassThePathLimit)
+{
+    for (const int k : {10, 11}) {
+        GRAPH g = fan_with_sibling(k);
+        JUNCTION j;
+        j.all_pairs_all_junctions(&g);
+        EXPECT_EQ(chain_store().any_past_limit(&g, &j), k > max_paths_by_vertex_pair) << k << " paths";
     }
 }
 
