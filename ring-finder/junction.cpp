@@ -210,12 +210,8 @@ void JUNCTION::store(const joined_members& joined)
     // placed by b first, then, b after b, in row a, they end up by a, b and s, with no sort.
     alloc_mem_junctions(num_vertices);
     const std::size_t n = static_cast<std::size_t>(num_vertices);
-    std::vector<std::size_t> b_first(n + 1, 0), a_first(n + 1, 0);
-    joined.for_each_pair([&](int a, int b, int) {
-        ++a_first[static_cast<std::size_t>(a) + 1];
-        ++b_first[static_cast<std::size_t>(b) + 1];
-    });
-    count_to_starts(a_first);
+    std::vector<std::size_t> b_first(n + 1, 0);
+    joined.for_each_pair([&](int, int b, int) { ++b_first[static_cast<std::size_t>(b) + 1]; });
     count_to_starts(b_first);
     struct a_and_s {
         int a;
@@ -233,18 +229,23 @@ void JUNCTION::store(const joined_members& joined)
         int partner;
     };
     std::vector<row_end> rows(n, row_end{0, 0, -1});
-    // Each row's cells counted (a cell for each partner b), then placed.
+    // Each row's entries and cells (a cell for each partner b) counted, then placed.
     for (std::size_t b = 0; b < n; ++b)
         for (std::size_t e = b_first[b]; e < b_first[b + 1]; ++e) {
             row_end& row = rows[static_cast<std::size_t>(by_b[e].a)];
+            ++row.entry;
             if (row.partner != static_cast<int>(b)) {
                 row.partner = static_cast<int>(b);
-                ++row_first[static_cast<std::size_t>(by_b[e].a) + 1];
+                ++row.cell;
             }
         }
-    count_to_starts(row_first);
-    for (std::size_t a = 0; a < n; ++a)
-        rows[a] = {a_first[a], row_first[a], -1};
+    std::size_t entries = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const row_end counted = rows[a];
+        rows[a] = {entries, row_first[a], -1};
+        entries += counted.entry;
+        row_first[a + 1] = row_first[a] + counted.cell;
+    }
     const std::size_t cells = row_first[n];
     cell_partner.resize(cells);
     cell_first.resize(cells + 1);
