@@ -158,21 +158,20 @@ range<int> TREE::children_of(const GRAPH* graph, int x) const
 void TREE::dfs_rec(const GRAPH* graph, int v)
 {
     enter(v);
-    dfs_stack_.assign(1, {v, 0});
+    dfs_stack_.assign(1, {v, children_of(graph, v)});
     while (!dfs_stack_.empty()) {
         dfs_frame& top = dfs_stack_.back();
         const int x = top.v;
-        const range<int> children = children_of(graph, x);
-        if (top.next_child == children.size()) {
+        if (top.children_left.empty()) {
             leave(x);
             dfs_stack_.pop_back();
             continue;
         }
-        const int u = children[top.next_child++];
+        const int u = *top.children_left.first++;
         if (pre[u] == -1) {
             tree_parent[u] = x;
             enter(u);
-            dfs_stack_.push_back({u, 0});
+            dfs_stack_.push_back({u, children_of(graph, u)});
         } else if (post[u] == -1) {
             report_cycle(graph, this, u, x);
         } else {

@@ -64,7 +64,7 @@ private:
 
     struct dfs_frame {
         int v;
-        std::size_t next_child;
+        range<int> children_left;
     };
     std::vector<dfs_frame> dfs_stack_;
     const children_within* table_ = nullptr;  // the children the search may enter; null: all

@@ -126,11 +126,11 @@ std::vector<char> ancestors_of(const GRAPH* graph, const std::vector<char>& is_m
 
 // Whether s can be a junction of two members. Below a single child c every member has c on all
 // its paths from s and so the label c: s then joins only itself, when it is a member, to them.
-bool may_join(const GRAPH* graph, int s, const std::vector<char>& is_member, const std::vector<char>& within)
+bool may_join(const children_within& table, int s, const std::vector<char>& is_member)
 {
     int first = -1;
-    for (int c : graph->out_list[s]) {
-        if (!within[c] || c == first)
+    for (int c : table.of(s)) {
+        if (c == first)
             continue;
         if (first != -1 || is_member[s])
             return true;
@@ -150,7 +150,7 @@ void JUNCTION::label_member_roots(const GRAPH* graph, const std::vector<char>& i
     parent.assign(static_cast<std::size_t>(n), -1);
     TREE tree;
     for (int s = 0; s < n; ++s) {
-        if (!within[s] || !may_join(graph, s, is_member, within))
+        if (!within[s] || !may_join(table, s, is_member))
             continue;
         // Every descent path from s to a member runs through ancestors of that member alone, so
         // the members keep the labels they would have in the whole arborescence.
