@@ -17,10 +17,18 @@ std::ptrdiff_t JUNCTION::stored_cell(int a, int b) const
         return -1;
     if (a > b)
         std::swap(a, b);
-    auto row_begin = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a]);
-    auto row_end = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a + 1]);
-    auto found = std::lower_bound(row_begin, row_end, b);
-    return found == row_end || *found != b ? -1 : found - cell_partner.begin();
+    // A search by halves whose steps choose without branching, so that no guess goes wrong.
+    const int* partners = cell_partner.data();
+    const int* first = partners + row_first[static_cast<std::size_t>(a)];
+    std::size_t left = row_first[static_cast<std::size_t>(a) + 1] - row_first[static_cast<std::size_t>(a)];
+    if (left == 0)
+        return -1;
+    while (left > 1) {
+        const std::size_t half = left / 2;
+        first = first[half] <= b ? first + half : first;
+        left -= half;
+    }
+    return *first == b ? first - partners : -1;
 }
 
 junction_list JUNCTION::junctions_in(std::ptrdiff_t cell) const

@@ -120,7 +120,7 @@ TEST(Junction, RandomSocietiesAgreeWithTheDefinition)
     }
 }
 
-TEST(Junction, StoredCellsAscendInEachRowAndTakeNoRoomBesides)
+TEST(Junction, StoredCellsAscendInEachRowAndAreFoundByTheirPairs)
 {
     std::mt19937 random(5);
     for (int round = 0; round < 300; ++round) {
@@ -142,6 +142,16 @@ TEST(Junction, StoredCellsAscendInEachRowAndTakeNoRoomBesides)
                 EXPECT_FALSE(l.empty()) << "round " << round << ", cell " << c;
                 EXPECT_TRUE(std::adjacent_find(l.begin(), l.end(), std::greater_equal<int>()) == l.end())
                     << "round " << round << ", cell " << c;
+            }
+        // Each pair finds its own cell, either way round, and a pair without one finds none.
+        for (int a = 0; a < g.num_vertices; ++a)
+            for (int b = 0; b < g.num_vertices; ++b) {
+                const int low = std::min(a, b), high = std::max(a, b);
+                std::ptrdiff_t expected = -1;
+                for (std::size_t c = j.row_first[low]; c < j.row_first[low + 1]; ++c)
+                    if (a != b && j.cell_partner[c] == high)
+                        expected = static_cast<std::ptrdiff_t>(c);
+                ASSERT_EQ(j.stored_cell(a, b), expected) << "round " << round << ", pair " << a << " " << b;
             }
     }
 }
