@@ -17,7 +17,8 @@ std::ptrdiff_t JUNCTION::stored_cell(int a, int b) const
         return -1;
     if (a > b)
         std::swap(a, b);
-    // A search by halves whose steps choose without branching, so that no guess goes wrong.
+    // A search by halves that ends on the last partner not above b. Each step picks its half with a
+    // select rather than a branch, which the processor would often mispredict.
     const int* partners = cell_partner.data();
     const int* first = partners + row_first[static_cast<std::size_t>(a)];
     std::size_t left = row_first[static_cast<std::size_t>(a) + 1] - row_first[static_cast<std::size_t>(a)];
