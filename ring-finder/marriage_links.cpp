@@ -140,31 +140,24 @@ link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& s
     return links;
 }
 
-namespace {
-
-// Calls visit(place_of(m, j), l) for each join j of each link of each marriage m to a marriage l.
-template <typename Visit>
-void for_each_join_entry(const link_lists& links, Visit visit)
-{
-    for (std::size_t m = 0; m < links.size(); ++m)
-        for (const link& l : links[m])
-            for (unsigned bit = 0; bit < join::count; ++bit)
-                if ((l.joined >> bit & 1u) != 0)
-                    visit(join::count * m + bit, l.marriage);
-}
-
-}  // namespace
-
 link_joins::link_joins(const link_lists& links) : first_(join::count * links.size() + 1, 0), any_(links.size(), 0)
 {
-    // Counted, then placed.
-    for_each_join_entry(links, [&](std::size_t place, int) { ++first_[place + 1]; });
-    for (std::size_t place = 1; place < first_.size(); ++place)
-        first_[place] += first_[place - 1];
-    marriages_.resize(first_.back());
-    std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
-    for_each_join_entry(links, [&](std::size_t place, int marriage) { marriages_[next[place]++] = marriage; });
-    for (std::size_t place = 0; place + 1 < first_.size(); ++place)
-        if (first_[place + 1] > first_[place])
-            any_[place / join::count] |= static_cast<unsigned char>(1u << place % join::count);
+    // The lists follow one another in the order of their places, marriage after marriage and join
+    // after join, so each is written whole once the room of all is known.
+    std::size_t entries = 0;
+    for (const std::vector<link>& of : links)
+        for (const link& l : of)
+            for (unsigned bit = 0; bit < join::count; ++bit)
+                entries += l.joined >> bit & 1u;
+    marriages_.reserve(entries);
+    for (std::size_t m = 0; m < links.size(); ++m)
+        for (unsigned bit = 0; bit < join::count; ++bit) {
+            for (const link& l : links[m])
+                if ((l.joined >> bit & 1u) != 0)
+                    marriages_.push_back(l.marriage);
+            const std::size_t place = join::count * m + bit;
+            first_[place + 1] = marriages_.size();
+            if (first_[place + 1] > first_[place])
+                any_[m] |= static_cast<unsigned char>(1u << bit);
+        }
 }

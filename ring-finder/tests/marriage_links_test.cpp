@@ -125,6 +125,19 @@ TEST(MarriageLinks, RandomSocietiesAgreeWithTheJunctionLists)
                 found.push_back({l.marriage, l.joined});
             ASSERT_EQ(found, links_by_definition(j, couples, m)) << "round " << round << ", marriage " << m;
         }
+        // The lists by join hold the links with that join, in the same order.
+        const link_joins by_join(links);
+        for (std::size_t m = 0; m < couples.size(); ++m)
+            for (unsigned bit = 0; bit < join::count; ++bit) {
+                const join x{bit / 2, bit % 2};
+                ints expected;
+                for (const auto& l : links[m])
+                    if (x.in(l.joined))
+                        expected.push_back(l.marriage);
+                const int marriage = static_cast<int>(m);
+                EXPECT_EQ(ints(by_join.begin(marriage, x), by_join.end(marriage, x)), expected);
+                EXPECT_EQ(by_join.any(marriage, x), !expected.empty());
+            }
     }
 }
 
