@@ -66,6 +66,18 @@ void print_f_lists(const char* heading, const char* arrow, const std::vector<std
 
 }  // namespace
 
+children_within::children_within(const GRAPH* graph, const std::vector<char>& within)
+    : first(static_cast<std::size_t>(graph->num_vertices) + 1, 0)
+{
+    for (int v = 0; v < graph->num_vertices; ++v) {
+        if (within[v])
+            for (int c : graph->out_list[v])
+                if (within[c])
+                    children.push_back(c);
+        first[static_cast<std::size_t>(v) + 1] = children.size();
+    }
+}
+
 void TREE::alloc_mem_init_tree(int n)
 {
     std::size_t size = static_cast<std::size_t>(n);
@@ -114,11 +126,11 @@ void TREE::arborescence(const GRAPH* graph, int r)
     num_reached = cpre;
 }
 
-void TREE::arborescence(const GRAPH* graph, int r, const std::vector<char>& within)
+void TREE::arborescence(const GRAPH* graph, int r, const children_within& table)
 {
-    within_ = &within;
+    table_ = &table;
     arborescence(graph, r);
-    within_ = nullptr;
+    table_ = nullptr;
 }
 
 void TREE::enter(int v)
@@ -135,26 +147,31 @@ void TREE::leave(int v)
     post[v] = cpost++;
 }
 
+range<int> TREE::children_of(const GRAPH* graph, int x) const
+{
+    if (table_ != nullptr)
+        return table_->of(x);
+    const std::vector<int>& children = graph->out_list[x];
+    return {children.data(), children.data() + children.size()};
+}
+
 void TREE::dfs_rec(const GRAPH* graph, int v)
 {
     enter(v);
-    dfs_stack_.assign(1, {v, 0});
+    dfs_stack_.assign(1, {v, children_of(graph, v)});
     while (!dfs_stack_.empty()) {
         dfs_frame& top = dfs_stack_.back();
         const int x = top.v;
-        const std::vector<int>& children = graph->out_list[x];
-        if (top.next_child == children.size()) {
+        if (top.children_left.empty()) {
             leave(x);
             dfs_stack_.pop_back();
             continue;
         }
-        const int u = children[top.next_child++];
-        if (within_ != nullptr && !(*within_)[u])
-            continue;
+        const int u = *top.children_left.first++;
         if (pre[u] == -1) {
             tree_parent[u] = x;
             enter(u);
-            dfs_stack_.push_back({u, 0});
+            dfs_stack_.push_back({u, children_of(graph, u)});
         } else if (post[u] == -1) {
             report_cycle(graph, this, u, x);
         } else {

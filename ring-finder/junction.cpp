@@ -17,10 +17,19 @@ std::ptrdiff_t JUNCTION::stored_cell(int a, int b) const
         return -1;
     if (a > b)
         std::swap(a, b);
-    auto row_begin = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a]);
-    auto row_end = cell_partner.begin() + static_cast<std::ptrdiff_t>(row_first[a + 1]);
-    auto found = std::lower_bound(row_begin, row_end, b);
-    return found == row_end || *found != b ? -1 : found - cell_partner.begin();
+    // A search by halves that ends on the last partner not above b. Each step picks its half with a
+    // select rather than a branch, which the processor would often mispredict.
+    const int* partners = cell_partner.data();
+    const int* first = partners + row_first[static_cast<std::size_t>(a)];
+    std::size_t left = row_first[static_cast<std::size_t>(a) + 1] - row_first[static_cast<std::size_t>(a)];
+    if (left == 0)
+        return -1;
+    while (left > 1) {
+        const std::size_t half = left / 2;
+        first = first[half] <= b ? first + half : first;
+        left -= half;
+    }
+    return *first == b ? first - partners : -1;
 }
 
 junction_list JUNCTION::junctions_in(std::ptrdiff_t cell) const
@@ -126,22 +135,17 @@ std::vector<char> ancestors_of(const GRAPH* graph, const std::vector<char>& is_m
 
 // Whether s can be a junction of two members. Below a single child c every member has c on all
 // its paths from s and so the label c: s then joins only itself, when it is a member, to them.
-bool may_join(const GRAPH* graph, int s, const std::vector<char>& is_member, const std::vector<char>& within)
+bool may_join(const children_within& table, int s, const std::vector<char>& is_member)
 {
     int first = -1;
-    for (int c : graph->out_list[s]) {
-        if (!within[c] || c == first)
+    for (int c : table.of(s)) {
+        if (c == first)
             continue;
         if (first != -1 || is_member[s])
             return true;
         first = c;
     }
     return false;
-}
-
-std::uint64_t pending_entry(int b, int s)
-{
-    return static_cast<std::uint64_t>(b) << 32 | static_cast<std::uint32_t>(s);
 }
 
 }  // namespace
@@ -151,14 +155,15 @@ void JUNCTION::label_member_roots(const GRAPH* graph, const std::vector<char>& i
 {
     const int n = graph->num_vertices;
     const std::vector<char> within = ancestors_of(graph, is_member);
+    const children_within table(graph, within);
     parent.assign(static_cast<std::size_t>(n), -1);
     TREE tree;
     for (int s = 0; s < n; ++s) {
-        if (!within[s] || !may_join(graph, s, is_member, within))
+        if (!within[s] || !may_join(table, s, is_member))
             continue;
         // Every descent path from s to a member runs through ancestors of that member alone, so
         // the members keep the labels they would have in the whole arborescence.
-        tree.arborescence(graph, s, within);
+        tree.arborescence(graph, s, table);
         label_descendants(graph, &tree, s);
         visit(tree, s);
         for (int i = 0; i < tree.num_reached; ++i)
@@ -168,28 +173,103 @@ void JUNCTION::label_member_roots(const GRAPH* graph, const std::vector<char>& i
     parent = {};
 }
 
-void JUNCTION::store(pending_rows& rows)
-{
-    alloc_mem_junctions(num_vertices);
-    std::size_t entries = 0;
-    for (const auto& row : rows)
-        entries += row.size();
-    cell_junctions.reserve(entries);
-    for (std::size_t a = 0; a < rows.size(); ++a) {
-        std::vector<std::uint64_t>& row = rows[a];
-        std::sort(row.begin(), row.end());
-        for (std::size_t e = 0; e < row.size(); ++e) {
-            const int b = static_cast<int>(row[e] >> 32);
-            if (e == 0 || b != static_cast<int>(row[e - 1] >> 32)) {
-                cell_partner.push_back(b);
-                cell_first.push_back(cell_junctions.size());
+// Root k is roots[k]; its members, each with its label and sorted by label, are
+// members[first[k]] .. members[first[k + 1] - 1].
+struct JUNCTION::joined_members {
+    std::vector<int> roots;
+    std::vector<std::size_t> first{0};
+    std::vector<std::pair<int, int>> members;  // (label, member)
+
+    // Calls visit(a, b, s) for each pair a < b of members that a root s joins, root after root
+    // ascending: s joins exactly the members of different labels, each group with every later one.
+    template <typename Visit>
+    void for_each_pair(Visit visit) const
+    {
+        for (std::size_t k = 0; k < roots.size(); ++k) {
+            const int s = roots[k];
+            for (std::size_t group = first[k]; group < first[k + 1];) {
+                std::size_t next = group;
+                while (next < first[k + 1] && members[next].first == members[group].first)
+                    ++next;
+                for (std::size_t i = group; i < next; ++i)
+                    for (std::size_t j = next; j < first[k + 1]; ++j) {
+                        const int a = members[i].second, b = members[j].second;
+                        visit(std::min(a, b), std::max(a, b), s);
+                    }
+                group = next;
             }
-            cell_junctions.push_back(static_cast<int>(row[e] & 0xffffffffu));
-            cell_first.back() = cell_junctions.size();
         }
-        row_first[a + 1] = cell_partner.size();
-        row = {};
     }
+};
+
+namespace {
+
+// Turns counts, one per place from place 1 on, into where each place starts.
+void count_to_starts(std::vector<std::size_t>& counts)
+{
+    for (std::size_t place = 1; place < counts.size(); ++place)
+        counts[place] += counts[place - 1];
+}
+
+}  // namespace
+
+void JUNCTION::store(const joined_members& joined)
+{
+    // The entries are made in root order, so s ascends wherever they are placed in that order:
+    // placed by b first, then, b after b, in row a, they end up by a, b and s, with no sort.
+    alloc_mem_junctions(num_vertices);
+    const std::size_t n = static_cast<std::size_t>(num_vertices);
+    std::vector<std::size_t> b_first(n + 1, 0);
+    joined.for_each_pair([&](int, int b, int) { ++b_first[static_cast<std::size_t>(b) + 1]; });
+    count_to_starts(b_first);
+    struct a_and_s {
+        int a;
+        int s;
+    };
+    std::vector<a_and_s> by_b(b_first[n]);
+    {
+        std::vector<std::size_t> next(b_first.begin(), b_first.end() - 1);
+        joined.for_each_pair([&](int a, int b, int s) { by_b[next[static_cast<std::size_t>(b)]++] = {a, s}; });
+    }
+    // Where row a is being filled: its next entry and next cell, and the partner of its last cell.
+    struct row_end {
+        std::size_t entry;
+        std::size_t cell;
+        int partner;
+    };
+    std::vector<row_end> rows(n, row_end{0, 0, -1});
+    // Each row's entries and cells (a cell for each partner b) counted, then placed.
+    for (std::size_t b = 0; b < n; ++b)
+        for (std::size_t e = b_first[b]; e < b_first[b + 1]; ++e) {
+            row_end& row = rows[static_cast<std::size_t>(by_b[e].a)];
+            ++row.entry;
+            if (row.partner != static_cast<int>(b)) {
+                row.partner = static_cast<int>(b);
+                ++row.cell;
+            }
+        }
+    std::size_t entries = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const row_end counted = rows[a];
+        rows[a] = {entries, row_first[a], -1};
+        entries += counted.entry;
+        row_first[a + 1] = row_first[a] + counted.cell;
+    }
+    const std::size_t cells = row_first[n];
+    cell_partner.resize(cells);
+    cell_first.resize(cells + 1);
+    cell_first[cells] = b_first[n];
+    cell_junctions.resize(b_first[n]);
+    for (std::size_t b = 0; b < n; ++b)
+        for (std::size_t e = b_first[b]; e < b_first[b + 1]; ++e) {
+            row_end& row = rows[static_cast<std::size_t>(by_b[e].a)];
+            if (row.partner != static_cast<int>(b)) {
+                row.partner = static_cast<int>(b);
+                cell_partner[row.cell] = row.partner;
+                cell_first[row.cell++] = row.entry;
+            }
+            cell_junctions[row.entry++] = by_b[e].s;
+        }
 }
 
 void JUNCTION::junctions_among(const GRAPH* graph, const std::vector<int>& members)
@@ -199,30 +279,19 @@ void JUNCTION::junctions_among(const GRAPH* graph, const std::vector<int>& membe
     std::vector<char> is_member(n, 0);
     for (int m : members)
         is_member[m] = 1;
-    pending_rows rows(n);
-    std::vector<std::pair<int, int>> reached;  // (label, member)
+    joined_members joined;
     label_member_roots(graph, is_member, [&](const TREE& tree, int s) {
-        reached.clear();
+        const std::size_t from = joined.members.size();
         for (int i = 0; i < tree.num_reached; ++i) {
             const int v = tree.pre_to_vertex[i];
             if (is_member[v])
-                reached.push_back({parent[v], v});
+                joined.members.push_back({parent[v], v});
         }
-        // s joins exactly the members of different labels: each group with every later one.
-        std::sort(reached.begin(), reached.end());
-        for (std::size_t group = 0; group < reached.size();) {
-            std::size_t next = group;
-            while (next < reached.size() && reached[next].first == reached[group].first)
-                ++next;
-            for (std::size_t i = group; i < next; ++i)
-                for (std::size_t j = next; j < reached.size(); ++j) {
-                    const int a = reached[i].second, b = reached[j].second;
-                    rows[std::min(a, b)].push_back(pending_entry(std::max(a, b), s));
-                }
-            group = next;
-        }
+        std::sort(joined.members.begin() + static_cast<std::ptrdiff_t>(from), joined.members.end());
+        joined.roots.push_back(s);
+        joined.first.push_back(joined.members.size());
     });
-    store(rows);
+    store(joined);
 }
 
 void JUNCTION::all_pairs_all_junctions(const GRAPH* graph)

@@ -6,7 +6,6 @@
 #include "range.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -66,9 +65,10 @@ private:
     // each vertex able to join two members, and calls visit(tree, s) with the labels in place.
     void label_member_roots(const GRAPH* graph, const std::vector<char>& is_member,
                             const std::function<void(const TREE& tree, int s)>& visit);
-    // Row a: the entries (b << 32 | s) of the pairs a < b, s ascending within each pair.
-    using pending_rows = std::vector<std::vector<std::uint64_t>>;
-    void store(pending_rows& rows);
+    // The members that each root joins, grouped by label (defined in junction.cpp).
+    struct joined_members;
+    // The lists of the pairs that the roots join, in place of the stored ones.
+    void store(const joined_members& joined);
 
     struct label_frame {
         int v;

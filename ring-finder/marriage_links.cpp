@@ -33,19 +33,42 @@ struct role {
     unsigned sides;
 };
 
-std::vector<std::vector<role>> roles_of_vertices(int num_vertices, const std::vector<couple>& spouses)
+// The sides of a vertex in a marriage, 0 when it is neither spouse.
+unsigned sides_in(const couple& spouses, int v)
 {
-    std::vector<std::vector<role>> roles_of(static_cast<std::size_t>(num_vertices));
-    for (int m = 0; m < static_cast<int>(spouses.size()); ++m) {
-        roles_of[spouses[m].husband].push_back({m, 1u});
-        std::vector<role>& of_wife = roles_of[spouses[m].wife];
-        if (!of_wife.empty() && of_wife.back().marriage == m)
-            of_wife.back().sides |= 2u;
-        else
-            of_wife.push_back({m, 2u});
-    }
-    return roles_of;
+    return (spouses.husband == v ? 1u : 0u) | (spouses.wife == v ? 2u : 0u);
 }
+
+// The marriages of each vertex, ascending: those of v are roles[first[v]] .. roles[first[v + 1] - 1].
+struct vertex_roles {
+    std::vector<std::size_t> first;
+    std::vector<role> roles;
+
+    vertex_roles(int num_vertices, const std::vector<couple>& spouses)
+        : first(static_cast<std::size_t>(num_vertices) + 1, 0)
+    {
+        // Counted, then placed; a marriage of a vertex with itself is one role with both sides.
+        auto for_each_role = [&](auto visit) {
+            for (int m = 0; m < static_cast<int>(spouses.size()); ++m) {
+                visit(spouses[m].husband, role{m, sides_in(spouses[m], spouses[m].husband)});
+                if (spouses[m].wife != spouses[m].husband)
+                    visit(spouses[m].wife, role{m, 2u});
+            }
+        };
+        for_each_role([&](int v, role) { ++first[static_cast<std::size_t>(v) + 1]; });
+        for (std::size_t v = 1; v < first.size(); ++v)
+            first[v] += first[v - 1];
+        roles.resize(first.back());
+        std::vector<std::size_t> next(first.begin(), first.end() - 1);
+        for_each_role([&](int v, role r) { roles[next[static_cast<std::size_t>(v)]++] = r; });
+    }
+
+    range<role> of(int v) const
+    {
+        return {roles.data() + first[static_cast<std::size_t>(v)],
+                roles.data() + first[static_cast<std::size_t>(v) + 1]};
+    }
+};
 
 // The joins of the spouses of an earlier and a later marriage that two vertices with junctions
 // are, from their sides in each.
@@ -62,7 +85,7 @@ unsigned joins_of(unsigned earlier_sides, unsigned later_sides)
 // Calls visit(earlier, later, joins) for each marriage of of_a and each other marriage of of_b, the
 // marriages of two vertices with junctions.
 template <typename Visit>
-void join_roles(const std::vector<role>& of_a, const std::vector<role>& of_b, Visit visit)
+void join_roles(range<role> of_a, range<role> of_b, Visit visit)
 {
     for (const role& x : of_a)
         for (const role& y : of_b) {
@@ -77,13 +100,14 @@ void join_roles(const std::vector<role>& of_a, const std::vector<role>& of_b, Vi
 // Calls visit(earlier, later, joins) for the joins of the spouses of each marriage and each later one
 // through a pair of vertices with junctions.
 template <typename Visit>
-void for_each_join(const JUNCTION* junction, const std::vector<std::vector<role>>& roles_of, Visit visit)
+void for_each_join(const JUNCTION* junction, const vertex_roles& roles, Visit visit)
 {
     for (int a = 0; a < junction->num_vertices; ++a) {
-        if (roles_of[a].empty())
+        const range<role> of_a = roles.of(a);
+        if (of_a.empty())
             continue;
         for (std::size_t c = junction->row_first[a]; c < junction->row_first[a + 1]; ++c)
-            join_roles(roles_of[a], roles_of[junction->cell_partner[c]], visit);
+            join_roles(of_a, roles.of(junction->cell_partner[c]), visit);
     }
 }
 
@@ -91,22 +115,27 @@ void for_each_join(const JUNCTION* junction, const std::vector<std::vector<role>
 
 link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& spouses)
 {
-    const std::vector<std::vector<role>> roles_of = roles_of_vertices(junction->num_vertices, spouses);
+    const vertex_roles roles(junction->num_vertices, spouses);
     // A link for each pair of vertices with junctions that are spouses of a marriage and of a later
-    // one, in lists counted first so that they take no more room than they need, then merged into
-    // one link per marriage.
-    std::vector<std::size_t> joins(spouses.size(), 0);
-    for_each_join(junction, roles_of, [&](int earlier, int, unsigned) { ++joins[earlier]; });
+    // one, counted, placed in one buffer by the earlier marriage, then sorted and merged into one
+    // link per marriage, in lists that take no more room than they need.
+    std::vector<std::size_t> first(spouses.size() + 1, 0);
+    for_each_join(junction, roles, [&](int earlier, int, unsigned) { ++first[static_cast<std::size_t>(earlier) + 1]; });
+    for (std::size_t m = 1; m < first.size(); ++m)
+        first[m] += first[m - 1];
+    std::vector<link> placed(first.back());
+    {
+        std::vector<std::size_t> next(first.begin(), first.end() - 1);
+        for_each_join(junction, roles, [&](int earlier, int later, unsigned joined) {
+            placed[next[static_cast<std::size_t>(earlier)]++] = {later, joined};
+        });
+    }
     link_lists links(spouses.size());
-    for (std::size_t m = 0; m < spouses.size(); ++m)
-        links[m].reserve(joins[m]);
-    joins = {};
-    for_each_join(junction, roles_of, [&](int earlier, int later, unsigned joined) {
-        links[earlier].push_back({later, joined});
-    });
-    for (std::vector<link>& of : links) {
-        merge_by_key(of, &link::marriage, &link::joined);
-        of.shrink_to_fit();
+    for (std::size_t m = 0; m < spouses.size(); ++m) {
+        link* begin = placed.data() + first[m];
+        link* end = placed.data() + first[m + 1];
+        link* merged = merge_by_key(begin, end, &link::marriage, &link::joined);
+        links[m].assign(begin, merged);
     }
     return links;
 }

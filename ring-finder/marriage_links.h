@@ -38,19 +38,20 @@ struct crossing {
 };
 crossing crossed(const couple& spouses, bool from_wife);
 
-//! Sorts the entries by their key and merges those of one key into one, with the bits of all, in place.
+//! Sorts the entries of [first, last) by their key and merges those of one key into one, with the
+//! bits of all, in place; returns the end of the merged entries.
 template <typename T, typename Key, typename Bits>
-void merge_by_key(std::vector<T>& entries, Key T::*key, Bits T::*bits)
+T* merge_by_key(T* first, T* last, Key T::*key, Bits T::*bits)
 {
-    std::sort(entries.begin(), entries.end(), [key](const T& x, const T& y) { return x.*key < y.*key; });
-    std::size_t merged = 0;
-    for (const T& e : entries) {
-        if (merged > 0 && entries[merged - 1].*key == e.*key)
-            entries[merged - 1].*bits |= e.*bits;
+    std::sort(first, last, [key](const T& x, const T& y) { return x.*key < y.*key; });
+    T* merged = first;
+    for (const T* e = first; e != last; ++e) {
+        if (merged != first && merged[-1].*key == e->*key)
+            merged[-1].*bits |= e->*bits;
         else
-            entries[merged++] = e;
+            *merged++ = *e;
     }
-    entries.resize(merged);
+    return merged;
 }
 
 //! The marriage of an entry of a list of marriages or of links.

@@ -55,6 +55,28 @@ TEST(Arborescence, AReusedTreeEqualsAFreshOne)
     }
 }
 
+TEST(Arborescence, ATableOfChildrenWithinASetPassesOverTheOthers)
+{
+    // 0 -> 1 -> 3, 0 -> 2 -> 3, 3 -> 4, 2 -> 5 twice; 1 and 4 lie outside the set.
+    GRAPH g = graph_from_arcs(6, {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}, {2, 5}, {2, 5}});
+    const std::vector<char> within = {1, 0, 1, 1, 0, 1};
+    const children_within table(&g, within);
+    EXPECT_EQ(ints(table.of(0).begin(), table.of(0).end()), (ints{2}));
+    EXPECT_EQ(ints(table.of(2).begin(), table.of(2).end()), (ints{3, 5, 5}));
+    EXPECT_TRUE(table.of(1).empty());
+    EXPECT_TRUE(table.of(3).empty());
+    // The same arborescence as over the graph without the arcs that touch 1 or 4, reused or fresh.
+    GRAPH inside = graph_from_arcs(6, {{0, 2}, {2, 3}, {2, 5}, {2, 5}});
+    for (int root : {0, 2, 3}) {
+        TREE reused;
+        reused.arborescence(&g, 0);
+        reused.arborescence(&g, root, table);
+        TREE expected;
+        expected.arborescence(&inside, root);
+        EXPECT_EQ(every_field(reused), every_field(expected)) << "root " << root;
+    }
+}
+
 TEST(Arborescence, ALeafRootAndADoubledChild)
 {
     GRAPH g = graph_from_arcs(2, {{0, 1}, {0, 1}});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -116,6 +117,42 @@ TEST(Junction, RandomSocietiesAgreeWithTheDefinition)
             for (int b = 0; b < n; ++b)
                 ASSERT_EQ(list_of(j, a, b), junctions_by_definition(g, a, b))
                     << "round " << round << ", pair " << a << " " << b;
+    }
+}
+
+TEST(Junction, StoredCellsAscendInEachRowAndAreFoundByTheirPairs)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        GRAPH g = random_society(random);
+        JUNCTION j;
+        j.all_pairs_all_junctions(&g);
+        const std::size_t n = static_cast<std::size_t>(g.num_vertices);
+        ASSERT_EQ(j.row_first.size(), n + 1);
+        ASSERT_EQ(j.row_first[0], 0u);
+        ASSERT_EQ(j.row_first[n], j.cell_partner.size());
+        ASSERT_EQ(j.cell_first.size(), j.cell_partner.size() + 1);
+        ASSERT_EQ(j.cell_first[0], 0u);
+        ASSERT_EQ(j.cell_first.back(), j.cell_junctions.size());
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t c = j.row_first[a]; c < j.row_first[a + 1]; ++c) {
+                const int previous = c == j.row_first[a] ? static_cast<int>(a) : j.cell_partner[c - 1];
+                EXPECT_LT(previous, j.cell_partner[c]) << "round " << round << ", cell " << c;
+                const junction_list l = j.junctions_in(static_cast<std::ptrdiff_t>(c));
+                EXPECT_FALSE(l.empty()) << "round " << round << ", cell " << c;
+                EXPECT_TRUE(std::adjacent_find(l.begin(), l.end(), std::greater_equal<int>()) == l.end())
+                    << "round " << round << ", cell " << c;
+            }
+        // Each pair finds its own cell, either way round, and a pair without one finds none.
+        for (int a = 0; a < g.num_vertices; ++a)
+            for (int b = 0; b < g.num_vertices; ++b) {
+                const int low = std::min(a, b), high = std::max(a, b);
+                std::ptrdiff_t expected = -1;
+                for (std::size_t c = j.row_first[low]; c < j.row_first[low + 1]; ++c)
+                    if (a != b && j.cell_partner[c] == high)
+                        expected = static_cast<std::ptrdiff_t>(c);
+                ASSERT_EQ(j.stored_cell(a, b), expected) << "round " << round << ", pair " << a << " " << b;
+            }
     }
 }
 

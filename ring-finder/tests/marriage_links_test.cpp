@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +71,56 @@ TEST(MarriageLinks, EachLaterMarriageWithTheJoinsOfItsSpouses)
     EXPECT_EQ(links[1][0].marriage, 2);
     EXPECT_EQ(links[1][0].joined, mask({{1, 0}}));
     EXPECT_TRUE(links[2].empty());
+}
+
+// The links of each marriage straight from the junction lists of its spouses and those of each later
+// marriage, as (marriage, joins).
+std::vector<std::pair<int, unsigned>> links_by_definition(const JUNCTION& j, const std::vector<couple>& couples,
+                                                          std::size_t earlier)
+{
+    auto spouse = [](const couple& c, unsigned side) { return side == 0 ? c.husband : c.wife; };
+    std::vector<std::pair<int, unsigned>> links;
+    for (std::size_t later = earlier + 1; later < couples.size(); ++later) {
+        unsigned joined = 0;
+        for (unsigned a : {0u, 1u})
+            for (unsigned b : {0u, 1u})
+                if (!j.junctions(spouse(couples[earlier], a), spouse(couples[later], b)).empty())
+                    joined |= 1u << join{a, b}.bit();
+        if (joined != 0)
+            links.push_back({static_cast<int>(later), joined});
+    }
+    return links;
+}
+
+TEST(MarriageLinks, RandomSocietiesAgreeWithTheJunctionLists)
+{
+    // Parents drawn from earlier vertices; spouses drawn at random, so that some marry twice, some
+    // marry each other twice and now and then one marries himself.
+    std::mt19937 random(11);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        const int n = 4 + below(10);
+        std::vector<std::pair<int, int>> arcs;
+        for (int child = 1; child < n; ++child)
+            for (int k = below(3); k > 0; --k)
+                arcs.push_back({below(child), child});
+        GRAPH g = graph_from_arcs(n, arcs);
+        std::vector<couple> couples;
+        for (int k = 1 + below(8); k > 0; --k) {
+            const int husband = below(n);
+            couples.push_back({husband, below(8) == 0 ? husband : below(n)});
+        }
+        JUNCTION j;
+        spouse_junctions(&j, &g, couples);
+        const link_lists links = marriage_links(&j, couples);
+        ASSERT_EQ(links.size(), couples.size());
+        for (std::size_t m = 0; m < couples.size(); ++m) {
+            std::vector<std::pair<int, unsigned>> found;
+            for (const auto& l : links[m])
+                found.push_back({l.marriage, l.joined});
+            ASSERT_EQ(found, links_by_definition(j, couples, m)) << "round " << round << ", marriage " << m;
+        }
+    }
 }
 
 TEST(MarriageLinks, ApartAndCrossed)
