@@ -1,5 +1,7 @@
 #include "rings.h"
 
+#include <algorithm>
+
 namespace {
 
 // Makes sure that the path sets of the pairs (u, v) and (x, y) stay within the path limit, as an
@@ -51,8 +53,12 @@ link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector
     const std::vector<couple> spouses = couples_of(search.graph, weddings);
     link_lists links = marriage_links(junction, spouses);
     // When no pair of spouses has a path set past the limit, no orientation can stop the run, and
-    // only those that can write rings, with both junction lists, are run.
-    const bool may_stop = search.chains.any_past_limit(search.graph, junction);
+    // only those that can write rings, with both junction lists, are run. Without links there is
+    // nothing to run at all, and the path sets of a marriage's own spouses, which A1C1 met whole, need
+    // no count.
+    const bool any_links =
+        std::any_of(links.begin(), links.end(), [](const std::vector<link>& of) { return !of.empty(); });
+    const bool may_stop = any_links && search.chains.any_past_limit(search.graph, junction);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
         for (const link& ij : links[i]) {
