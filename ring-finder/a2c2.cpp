@@ -61,13 +61,16 @@ link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector
     const bool may_stop = any_links && search.chains.any_past_limit(search.graph, junction);
     for (int i = 0; i < static_cast<int>(spouses.size()); ++i) {
         const couple& closing = spouses[i];
-        for (const link& ij : links[i]) {
-            const bool may_close = apart(closing, spouses[ij.marriage]);
+        for (const link& ij : links[i])
             for (unsigned from_wife = 0; from_wife < 2; ++from_wife) {
-                if (!may_stop
-                    && !(may_close && join{0, from_wife}.in(ij.joined) && join{1, 1 - from_wife}.in(ij.joined)))
+                const bool both_lists = join{0, from_wife}.in(ij.joined) && join{1, 1 - from_wife}.in(ij.joined);
+                if (!may_stop && !both_lists)
                     continue;
-                const crossing middle = crossed(spouses[ij.marriage], from_wife != 0);
+                const couple& other = spouses[ij.marriage];
+                const bool may_close = apart(closing, other);
+                if (!may_stop && !may_close)
+                    continue;
+                const crossing middle = crossed(other, from_wife != 0);
                 const int ends[] = {closing.husband, middle.enter, middle.leave, closing.wife};
                 const std::ptrdiff_t cells[] = {
                     join{0, from_wife}.in(ij.joined) ? junction->stored_cell(ends[0], ends[1]) : -1,
@@ -79,7 +82,6 @@ link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector
                 else
                     check_path_sets(search, junction, ends, cells);
             }
-        }
     }
     return links;
 }

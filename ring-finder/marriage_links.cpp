@@ -14,17 +14,6 @@ void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<
     junction->junctions_among(graph, spouses);
 }
 
-bool apart(const couple& a, const couple& b)
-{
-    return a.husband != a.wife && b.husband != b.wife && a.husband != b.husband && a.husband != b.wife
-           && a.wife != b.husband && a.wife != b.wife;
-}
-
-crossing crossed(const couple& spouses, bool from_wife)
-{
-    return from_wife ? crossing{spouses.wife, spouses.husband} : crossing{spouses.husband, spouses.wife};
-}
-
 namespace {
 
 // A marriage of a vertex, with bit 0 set when the vertex is its husband and bit 1 its wife.

@@ -29,14 +29,21 @@ link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& s
 
 //! Two marriages with four different spouses. Others close no ring together: one chain would join
 //! a spouse with himself, which has no junction, or two chains would share that spouse.
-bool apart(const couple& a, const couple& b);
+inline bool apart(const couple& a, const couple& b)
+{
+    return a.husband != a.wife && b.husband != b.wife && a.husband != b.husband && a.husband != b.wife
+           && a.wife != b.husband && a.wife != b.wife;
+}
 
 //! The two spouses of a marriage as vertices, in the order a ring's walk crosses it.
 struct crossing {
     int enter;
     int leave;
 };
-crossing crossed(const couple& spouses, bool from_wife);
+inline crossing crossed(const couple& spouses, bool from_wife)
+{
+    return from_wife ? crossing{spouses.wife, spouses.husband} : crossing{spouses.husband, spouses.wife};
+}
 
 //! Sorts the entries of [first, last) by their key and merges those of one key into one, with the
 //! bits of all, in place; returns the end of the merged entries.
