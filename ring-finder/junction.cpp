@@ -211,6 +211,31 @@ void count_to_starts(std::vector<std::size_t>& counts)
         counts[place] += counts[place - 1];
 }
 
+// The junctions s of the pairs (a, b) by partner b: those of b are entries[first[b]] ..
+// entries[first[b + 1] - 1], in the order they were made.
+struct entries_by_partner {
+    struct a_and_s {
+        int a;
+        int s;
+    };
+    std::vector<std::size_t> first;
+    std::vector<a_and_s> entries;
+};
+
+// The pairs that the roots join (a joined_members), counted by partner, then placed.
+template <typename Pairs>
+entries_by_partner place_by_partner(const Pairs& joined, std::size_t n)
+{
+    entries_by_partner by_b;
+    by_b.first.assign(n + 1, 0);
+    joined.for_each_pair([&](int, int b, int) { ++by_b.first[static_cast<std::size_t>(b) + 1]; });
+    count_to_starts(by_b.first);
+    by_b.entries.resize(by_b.first[n]);
+    std::vector<std::size_t> next(by_b.first.begin(), by_b.first.end() - 1);
+    joined.for_each_pair([&](int a, int b, int s) { by_b.entries[next[static_cast<std::size_t>(b)]++] = {a, s}; });
+    return by_b;
+}
+
 }  // namespace
 
 void JUNCTION::store(const joined_members& joined)
@@ -219,18 +244,8 @@ void JUNCTION::store(const joined_members& joined)
     // placed by b first, then, b after b, in row a, they end up by a, b and s, with no sort.
     alloc_mem_junctions(num_vertices);
     const std::size_t n = static_cast<std::size_t>(num_vertices);
-    std::vector<std::size_t> b_first(n + 1, 0);
-    joined.for_each_pair([&](int, int b, int) { ++b_first[static_cast<std::size_t>(b) + 1]; });
-    count_to_starts(b_first);
-    struct a_and_s {
-        int a;
-        int s;
-    };
-    std::vector<a_and_s> by_b(b_first[n]);
-    {
-        std::vector<std::size_t> next(b_first.begin(), b_first.end() - 1);
-        joined.for_each_pair([&](int a, int b, int s) { by_b[next[static_cast<std::size_t>(b)]++] = {a, s}; });
-    }
+    const entries_by_partner by_b = place_by_partner(joined, n);
+    const std::vector<std::size_t>& b_first = by_b.first;
     // Where row a is being filled: its next entry and next cell, and the partner of its last cell.
     struct row_end {
         std::size_t entry;
@@ -241,7 +256,7 @@ void JUNCTION::store(const joined_members& joined)
     // Each row's entries and cells (a cell for each partner b) counted, then placed.
     for (std::size_t b = 0; b < n; ++b)
         for (std::size_t e = b_first[b]; e < b_first[b + 1]; ++e) {
-            row_end& row = rows[static_cast<std::size_t>(by_b[e].a)];
+            row_end& row = rows[static_cast<std::size_t>(by_b.entries[e].a)];
             ++row.entry;
             if (row.partner != static_cast<int>(b)) {
                 row.partner = static_cast<int>(b);
@@ -262,13 +277,13 @@ void JUNCTION::store(const joined_members& joined)
     cell_junctions.resize(b_first[n]);
     for (std::size_t b = 0; b < n; ++b)
         for (std::size_t e = b_first[b]; e < b_first[b + 1]; ++e) {
-            row_end& row = rows[static_cast<std::size_t>(by_b[e].a)];
+            row_end& row = rows[static_cast<std::size_t>(by_b.entries[e].a)];
             if (row.partner != static_cast<int>(b)) {
                 row.partner = static_cast<int>(b);
                 cell_partner[row.cell] = row.partner;
                 cell_first[row.cell++] = row.entry;
             }
-            cell_junctions[row.entry++] = by_b[e].s;
+            cell_junctions[row.entry++] = by_b.entries[e].s;
         }
 }
 
