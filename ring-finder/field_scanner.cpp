@@ -2,7 +2,8 @@
 
 #include "program_stops.h"
 
-#include <cctype>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,9 @@ std::string field_scanner::load_or_stop(const std::string& name)
     if (in == nullptr)
         fail_check("in != NULL", name + ": " + std::strerror(errno));
     std::string text;
+    struct stat status;
+    if (fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode))
+        text.reserve(static_cast<std::size_t>(status.st_size));  // a file that grows meanwhile is still read whole
     char chunk[1 << 16];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
@@ -24,52 +28,75 @@ std::string field_scanner::load_or_stop(const std::string& name)
     return text;
 }
 
-void field_scanner::skip_space()
+namespace {
+
+// White space as the C library's isspace sees it in the "C" locale.
+bool is_blank(char c)
 {
-    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
-        ++pos_;
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+bool is_digit(char c)
+{
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+}  // namespace
+
+// The text ends with the zero that std::string keeps after it, which is neither white space nor a
+// digit: the loops below stop there without comparing with the end.
+const char* field_scanner::field_start() const
+{
+    const char* p = text_.data() + pos_;
+    while (is_blank(*p))
+        ++p;
+    return p;
 }
 
 bool field_scanner::read_int(int& value)
 {
-    skip_space();
-    std::size_t p = pos_;
+    const char* p = field_start();
+    pos_ = static_cast<std::size_t>(p - text_.data());  // a failed read leaves the white space behind it
     bool negative = false;
-    if (p < text_.size() && (text_[p] == '+' || text_[p] == '-'))
-        negative = text_[p++] == '-';
-    if (p >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[p])))
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if (!is_digit(*p))
         return false;
-    long long magnitude = 0;
-    while (p < text_.size() && std::isdigit(static_cast<unsigned char>(text_[p]))) {
-        magnitude = magnitude * 10 + (text_[p++] - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1)
-            return false;
-    }
-    long long signed_value = negative ? -magnitude : magnitude;
-    if (signed_value > INT_MAX)
+    while (*p == '0')  // leading zeros do not count towards the digits an int can hold
+        ++p;
+    const char* const significant = p;
+    unsigned long long magnitude = 0;
+    for (; is_digit(*p); ++p)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    constexpr unsigned long long most = static_cast<unsigned long long>(INT_MAX) + 1;  // the magnitude of INT_MIN
+    if (p - significant > 10 || magnitude > (negative ? most : most - 1))
         return false;
-    value = static_cast<int>(signed_value);
-    pos_ = p;
+    value = negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
+    pos_ = static_cast<std::size_t>(p - text_.data());
     return true;
 }
 
 bool field_scanner::read_char(char& value)
 {
-    skip_space();
-    if (pos_ >= text_.size())
+    const char* p = field_start();
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    if (pos_ == text_.size())
         return false;
-    value = text_[pos_++];
+    value = *p;
+    ++pos_;
     return true;
 }
 
-bool field_scanner::read_token(std::string& value)
+bool field_scanner::read_token(std::string_view& value)
 {
-    skip_space();
-    std::size_t start = pos_;
-    while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])))
-        ++pos_;
-    value.assign(text_, start, pos_ - start);
-    return pos_ > start;
+    const char* const end = text_.data() + text_.size();
+    const char* const start = field_start();
+    const char* p = start;
+    while (p != end && !is_blank(*p))  // a zero byte inside the text belongs to the token
+        ++p;
+    value = std::string_view(start, static_cast<std::size_t>(p - start));
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    return p != start;
 }
 
 int field_scanner::read_count_or_stop(const char* condition, const char* letter, const std::string& name)

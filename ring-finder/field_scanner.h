@@ -2,6 +2,7 @@
 #define CYCLOR_FIELD_SCANNER_H
 
 #include <string>
+#include <string_view>
 
 // Reads whitespace-separated fields from a text held in memory, the way the C library's
 // formatted input reads "%d", " %c" and "%s": blanks, tabs and line ends separate fields alike.
@@ -16,8 +17,9 @@ public:
     bool read_int(int& value);
     // The first non-blank character.
     bool read_char(char& value);
-    // A token of non-blank characters of any length.
-    bool read_token(std::string& value);
+    // A token of non-blank characters of any length, seen in the scanner's text: valid while the
+    // scanner lives.
+    bool read_token(std::string_view& value);
 
     // A count of the file `name`: stops naming `condition` when it cannot be read, and
     // "<letter> >= 0" when it is negative.
@@ -26,7 +28,8 @@ public:
     static void check_count(int value, const char* letter, const std::string& name);
 
 private:
-    void skip_space();
+    // Where the next field starts: past the white space from the current place.
+    const char* field_start() const;
 
     std::string text_;
     std::size_t pos_ = 0;
