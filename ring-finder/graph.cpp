@@ -102,10 +102,12 @@ void GRAPH::format_texts()
     text_first_[0] = 0;
     for (std::size_t v = 0; v < ind.size(); ++v) {
         char room[number_room];
-        put(format_number(room, ind[v], 4, '0'));
+        const std::string_view member = format_number(room, ind[v], 4, '0');
+        put(member);
         *out++ = ' ';
         text_first_[2 * v + 1] = static_cast<std::size_t>(out - first);
-        put(format_number(room, ind[v], 0, ' '));
+        const bool padded = ind[v] > -100 && ind[v] < 1000;  // else the plain text is the member's
+        put(padded ? format_number(room, ind[v], 0, ' ') : member);
         text_first_[2 * v + 2] = static_cast<std::size_t>(out - first);
     }
     texts_.resize(static_cast<std::size_t>(out - first));

@@ -2,6 +2,20 @@
 
 #include "program_stops.h"
 
+namespace {
+
+// One code of every record, each string made once in its place.
+std::vector<std::string> codes_of(const std::vector<society_record>& records, std::string_view society_record::*code)
+{
+    std::vector<std::string> codes;
+    codes.reserve(records.size());
+    for (const society_record& r : records)
+        codes.emplace_back(r.*code);
+    return codes;
+}
+
+}  // namespace
+
 std::vector<society_record> read_records(field_scanner& in, int n, record_reader read, const char* condition,
                                          const std::string& name)
 {
@@ -25,11 +39,11 @@ void store_individuals(GRAPH& graph, const std::vector<society_record>& records)
         const society_record& r = records[i];
         graph.ind[i] = r.ind;
         graph.gender[i] = r.gender;
-        graph.cla[i] = r.cla;
-        graph.subcla[i] = r.subcla;
         graph.nasc[i] = r.nasc;
         graph.morte[i] = r.morte;
     }
+    graph.cla = codes_of(records, &society_record::cla);
+    graph.subcla = codes_of(records, &society_record::subcla);
     graph.index_individuals();
 }
 

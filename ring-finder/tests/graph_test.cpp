@@ -75,13 +75,14 @@ TEST(Graph, FindsTheFirstVertexOfANumberHoweverFarApartTheNumbersLie)
 TEST(Graph, FormatsEachNumberAsAMemberAndAsAPlainNumber)
 {
     GRAPH g;
-    g.num_vertices = 6;
-    g.alloc_mem_graph(6);
-    g.ind = {7, 12345, -5, 0, INT_MIN, INT_MAX};
+    g.num_vertices = 10;
+    g.alloc_mem_graph(10);
+    g.ind = {7, 12345, -5, 0, INT_MIN, INT_MAX, 999, 1000, -99, -100};
     g.index_individuals();
-    const char* const members[] = {"0007 ", "12345 ", "-005 ", "0000 ", "-2147483648 ", "2147483647 "};
-    const char* const plain[] = {"7", "12345", "-5", "0", "-2147483648", "2147483647"};
-    for (int v = 0; v < 6; ++v) {
+    const char* const members[] = {"0007 ",       "12345 ", "-005 ", "0000 ", "-2147483648 ",
+                                   "2147483647 ", "0999 ",  "1000 ", "-099 ", "-100 "};
+    const char* const plain[] = {"7", "12345", "-5", "0", "-2147483648", "2147483647", "999", "1000", "-99", "-100"};
+    for (int v = 0; v < 10; ++v) {
         EXPECT_EQ(g.member_text(v), members[v]);
         EXPECT_EQ(g.number_text(v), plain[v]);
     }
