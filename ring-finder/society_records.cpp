@@ -4,14 +4,14 @@
 
 namespace {
 
-// One code of every record, each string made once in its place.
-std::vector<std::string> codes_of(const std::vector<society_record>& records, std::string_view society_record::*code)
+// Sets one code of every record, each string made once in its place.
+void set_codes(std::vector<std::string>& codes, const std::vector<society_record>& records,
+               std::string_view society_record::*code)
 {
-    std::vector<std::string> codes;
+    codes.clear();
     codes.reserve(records.size());
     for (const society_record& r : records)
         codes.emplace_back(r.*code);
-    return codes;
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ void store_individuals(GRAPH& graph, const std::vector<society_record>& records)
         graph.nasc[i] = r.nasc;
         graph.morte[i] = r.morte;
     }
-    graph.cla = codes_of(records, &society_record::cla);
-    graph.subcla = codes_of(records, &society_record::subcla);
+    set_codes(graph.cla, records, &society_record::cla);
+    set_codes(graph.subcla, records, &society_record::subcla);
     graph.index_individuals();
 }
 
