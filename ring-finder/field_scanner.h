@@ -23,6 +23,9 @@ public:
     // scanner lives.
     bool read_token(std::string_view& value);
 
+    // The characters not read yet.
+    std::size_t remaining() const { return text_.size() - pos_; }
+
     // A count of the file `name`: stops naming `condition` when it cannot be read, and
     // "<letter> >= 0" when it is negative.
     int read_count_or_stop(const char* condition, const char* letter, const std::string& name);

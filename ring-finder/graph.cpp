@@ -24,8 +24,8 @@ bool read_record(field_scanner& in, society_record& r)
 void GRAPH::alloc_mem_graph(int n)
 {
     std::size_t size = static_cast<std::size_t>(n);
-    in_list.assign(size, {});
-    out_list.assign(size, {});
+    in_list = std::vector<std::vector<int>>(size);  // empty rows, made without copying one
+    out_list = std::vector<std::vector<int>>(size);
     in_degree.assign(size, 0);
     out_degree.assign(size, 0);
     ind.assign(size, 0);

@@ -2,6 +2,8 @@
 
 #include "program_stops.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sets one code of every record, each string made once in its place.
@@ -19,7 +21,10 @@ void set_codes(std::vector<std::string>& codes, const std::vector<society_record
 std::vector<society_record> read_records(field_scanner& in, int n, record_reader read, const char* condition,
                                          const std::string& name)
 {
+    // Every layout's record holds at least four fields of a character and a separator each: a count
+    // beyond the file claims no more room than the file could fill.
     std::vector<society_record> records;
+    records.reserve(std::min(static_cast<std::size_t>(n), in.remaining() / 8 + 1));
     for (int i = 0; i < n; ++i) {
         society_record r;
         if (!read(in, r))
