@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The society as a graph: one vertex per individual (its record's position in the society
@@ -56,12 +56,18 @@ public:
     void print_graph() const;
 
 private:
+    void index_numbers();
+    void format_texts();
     std::string_view text_of(int k) const
     {
         return std::string_view(texts_.data() + text_first_[k], text_first_[k + 1] - text_first_[k]);
     }
 
-    std::unordered_map<int, int> lowest_vertex_;
+    // The lowest vertex of each individual number: a table indexed by number - lowest_number_ when
+    // the numbers lie close together, else (number, vertex) pairs in the order of the numbers.
+    int lowest_number_ = 0;
+    std::vector<int> vertex_by_number_;
+    std::vector<std::pair<int, int>> numbered_vertices_;
     std::string texts_;                    // member text and plain text of each vertex in turn
     std::vector<std::size_t> text_first_;  // where each text starts, and one past the last
 };

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using rows = std::vector<std::vector<int>>;
@@ -42,6 +46,46 @@ TEST(Graph, RepeatedNumbersMeanTheFirstRecord)
     EXPECT_EQ(g.find_individual(8), 3);
     EXPECT_EQ(g.find_individual(6), -1);
     EXPECT_EQ(g.out_list, (rows{{2}, {}, {3}, {}}));
+}
+
+TEST(Graph, FindsTheFirstVertexOfANumberHoweverFarApartTheNumbersLie)
+{
+    // Numbers close together, and numbers spread over the whole range of int.
+    const struct {
+        std::vector<int> numbers;
+        std::vector<std::pair<int, int>> found;  // number, vertex (-1: none)
+    } cases[] = {
+        {{12, 10, 12, 14}, {{10, 1}, {12, 0}, {14, 3}, {11, -1}, {9, -1}, {15, -1}, {INT_MIN, -1}, {INT_MAX, -1}}},
+        {{-3, -3, -1}, {{-3, 0}, {-1, 2}, {-2, -1}, {0, -1}}},
+        {{INT_MAX, INT_MIN, 5, 5, -3},
+         {{INT_MAX, 0}, {INT_MIN, 1}, {5, 2}, {-3, 4}, {0, -1}, {6, -1}, {INT_MIN + 1, -1}, {INT_MAX - 1, -1}}},
+        {{0}, {{0, 0}, {1, -1}, {-1, -1}}},
+    };
+    for (const auto& c : cases) {
+        GRAPH g;
+        g.num_vertices = static_cast<int>(c.numbers.size());
+        g.alloc_mem_graph(g.num_vertices);
+        g.ind = c.numbers;
+        g.index_individuals();
+        for (const auto& [number, vertex] : c.found)
+            EXPECT_EQ(g.find_individual(number), vertex) << number;
+    }
+}
+
+TEST(Graph, FormatsEachNumberAsAMemberAndAsAPlainNumber)
+{
+    GRAPH g;
+    g.num_vertices = 10;
+    g.alloc_mem_graph(10);
+    g.ind = {7, 12345, -5, 0, INT_MIN, INT_MAX, 999, 1000, -99, -100};
+    g.index_individuals();
+    const char* const members[] = {"0007 ",       "12345 ", "-005 ", "0000 ", "-2147483648 ",
+                                   "2147483647 ", "0999 ",  "1000 ", "-099 ", "-100 "};
+    const char* const plain[] = {"7", "12345", "-5", "0", "-2147483648", "2147483647", "999", "1000", "-99", "-100"};
+    for (int v = 0; v < 10; ++v) {
+        EXPECT_EQ(g.member_text(v), members[v]);
+        EXPECT_EQ(g.number_text(v), plain[v]);
+    }
 }
 
 TEST(Graph, OnePersonAsBothParentsOfManyChildrenOverflowsNothing)
