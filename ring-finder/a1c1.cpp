@@ -1,7 +1,7 @@
 #include "pair_junctions.h"
 #include "rings.h"
 
-void A1C1(ring_search& search, const std::vector<wedding>& weddings)
+void A1C1(ring_search& search, const std::vector<couple>& couples)
 {
     search.begin_kind("A1C1");
     const GRAPH* graph = search.graph;
@@ -10,9 +10,8 @@ void A1C1(ring_search& search, const std::vector<wedding>& weddings)
     pair_junctions junctions_of(graph);
     std::vector<int> junctions;
     chain_builder builder;
-    for (const wedding& w : weddings) {
-        // The vertices found for the spouses' numbers carry those numbers.
-        const int ends[] = {graph->find_individual(w.husband), graph->find_individual(w.wife)};
+    for (const couple& c : couples) {
+        const int ends[] = {c.husband, c.wife};
         junctions.clear();
         if (ends[0] != ends[1])
             junctions_of.find(ends[0], ends[1], junctions);

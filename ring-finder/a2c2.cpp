@@ -46,11 +46,10 @@ void variation(ring_search& search, const JUNCTION* junction, int u, int v, int 
     a2c2_orientation(search, junction, ends, cells);
 }
 
-link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector<wedding>& weddings)
+link_lists A2C2(ring_search& search, const JUNCTION* junction, const std::vector<couple>& spouses)
 {
     search.begin_kind("A2C2");
     // Pairs of unlinked marriages build no path set and close no ring, so only linked pairs are visited.
-    const std::vector<couple> spouses = couples_of(search.graph, weddings);
     link_lists links = marriage_links(junction, spouses);
     // When no pair of spouses has a path set past the limit, no orientation can stop the run, and
     // only those that can write rings, with both junction lists, are run. Without links there is

@@ -139,7 +139,7 @@ void variation(ring_search& search, const JUNCTION* junction, int u, int v, int 
         search, ends, chains[0], [&] { return chains[1]; }, chains[2]);
 }
 
-void A3C3(ring_search& search, const JUNCTION* junction, const std::vector<wedding>& weddings, link_lists links)
+void A3C3(ring_search& search, const JUNCTION* junction, std::vector<couple> spouses, link_lists links)
 {
     search.begin_kind("A3C3");
     // Here every chain between two marriages has had its paths built by A2C2 without reaching the
@@ -147,7 +147,6 @@ void A3C3(ring_search& search, const JUNCTION* junction, const std::vector<weddi
     // writes nothing: only triples of mutually linked marriages, and their orientations with three
     // lists, are run, and their chains are built in any order or not at all when no ring needs them.
     // Marriages with a spouse in common close no ring together, so only marriages apart are linked.
-    std::vector<couple> spouses = couples_of(search.graph, weddings);
     for (std::size_t i = 0; i < spouses.size(); ++i)
         links[i].erase(std::remove_if(links[i].begin(), links[i].end(),
                                       [&](const link& l) { return !apart(spouses[i], spouses[l.marriage]); }),

@@ -63,15 +63,15 @@ int run(const std::string& society, const std::string& marriages)
     std::vector<couple> couples = couples_of(&graph, weddings, marriages);
     {
         ring_search search(&graph);
-        write_ring_files(a1c1, society, [&] { A1C1(search, weddings); });
+        write_ring_files(a1c1, society, [&] { A1C1(search, couples); });
         // The lists of two spouses of different marriages are computed only once A1C1 is written:
         // a run that stops on the path limit in A1C1 never needs them.
         JUNCTION junction;
         spouse_junctions(&junction, &graph, couples);
         // A3C3 runs on the links between marriages that A2C2 found, and on the chains it built.
         link_lists links;
-        write_ring_files(a2c2, society, [&] { links = A2C2(search, &junction, weddings); });
-        write_ring_files(a3c3, society, [&] { A3C3(search, &junction, weddings, std::move(links)); });
+        write_ring_files(a2c2, society, [&] { links = A2C2(search, &junction, couples); });
+        write_ring_files(a3c3, society, [&] { A3C3(search, &junction, std::move(couples), std::move(links)); });
         junction.dealloc_junctions();
     }
 

@@ -394,9 +394,9 @@ void expect_plain_rings(const std::string& text, const std::vector<wedding>& wed
         const char* word;
         std::function<void()> run;
         void (plain_search::*plain)(const std::vector<wedding>&);
-    } kinds[] = {{"A1C1", [&] { A1C1(search, weddings); }, &plain_search::A1C1},
-                 {"A2C2", [&] { links = A2C2(search, &j, weddings); }, &plain_search::A2C2},
-                 {"A3C3", [&] { A3C3(search, &j, weddings, std::move(links)); }, &plain_search::A3C3}};
+    } kinds[] = {{"A1C1", [&] { A1C1(search, couples); }, &plain_search::A1C1},
+                 {"A2C2", [&] { links = A2C2(search, &j, couples); }, &plain_search::A2C2},
+                 {"A3C3", [&] { A3C3(search, &j, couples, std::move(links)); }, &plain_search::A3C3}};
     for (int k = 0; k < 3; ++k) {
         if (k == 0) {
             // A1C1 seeks the junctions of each marriage's spouses on its own.
@@ -475,7 +475,8 @@ TEST(PlainRings, OrientationsRunOnTheirOwnWriteWhatTheSearchesWrite)
         if (pairs.past_limit || triples.past_limit)
             continue;  // the path limit would end the test
         JUNCTION j;
-        spouse_junctions(&j, &g, couples_of(&g, weddings));
+        const std::vector<couple> couples = couples_of(&g, weddings);
+        spouse_junctions(&j, &g, couples);
         ring_search search(&g);
         link_lists links;
         for (bool triples : {false, true}) {
@@ -483,9 +484,9 @@ TEST(PlainRings, OrientationsRunOnTheirOwnWriteWhatTheSearchesWrite)
             {
                 ring_files_capture searched;
                 if (triples)
-                    A3C3(search, &j, weddings, std::move(links));
+                    A3C3(search, &j, couples, std::move(links));
                 else
-                    links = A2C2(search, &j, weddings);
+                    links = A2C2(search, &j, couples);
                 vis = searched.vis(), rel = searched.rel(), per = searched.per();
             }
             ring_files_capture plain_loops;
