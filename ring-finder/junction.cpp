@@ -1,5 +1,7 @@
 #include "junction.h"
 
+#include "place_counts.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -204,13 +206,6 @@ struct JUNCTION::joined_members {
 
 namespace {
 
-// Turns counts, one per place from place 1 on, into where each place starts.
-void count_to_starts(std::vector<std::size_t>& counts)
-{
-    for (std::size_t place = 1; place < counts.size(); ++place)
-        counts[place] += counts[place - 1];
-}
-
 // The junctions s of the pairs (a, b) by partner b: those of b are entries[first[b]] ..
 // entries[first[b + 1] - 1], in the order they were made.
 struct entries_by_partner {
@@ -226,13 +221,15 @@ struct entries_by_partner {
 template <typename Pairs>
 entries_by_partner place_by_partner(const Pairs& joined, std::size_t n)
 {
+    place_counts partners(n);
+    joined.for_each_pair([&](int, int b, int) { partners.count(static_cast<std::size_t>(b)); });
+    partners.start_placing();
     entries_by_partner by_b;
-    by_b.first.assign(n + 1, 0);
-    joined.for_each_pair([&](int, int b, int) { ++by_b.first[static_cast<std::size_t>(b) + 1]; });
-    count_to_starts(by_b.first);
-    by_b.entries.resize(by_b.first[n]);
-    std::vector<std::size_t> next(by_b.first.begin(), by_b.first.end() - 1);
-    joined.for_each_pair([&](int a, int b, int s) { by_b.entries[next[static_cast<std::size_t>(b)]++] = {a, s}; });
+    by_b.entries.resize(partners.total());
+    joined.for_each_pair([&](int a, int b, int s) {
+        by_b.entries[partners.spot(static_cast<std::size_t>(b))] = {a, s};
+    });
+    by_b.first = partners.take_first();
     return by_b;
 }
 

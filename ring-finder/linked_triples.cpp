@@ -1,6 +1,7 @@
 #include "linked_triples.h"
 
 #include "orientation.h"
+#include "place_counts.h"
 
 #include <algorithm>
 #include <tuple>
@@ -49,22 +50,20 @@ unsigned open_orientations(unsigned closing_j, unsigned closing_l, unsigned j_l)
 }  // namespace
 
 linked_triples::linked_triples(const link_lists& links)
-    : links_(links),
-      first_(2 * links.size() + 1, 0),
-      place_(links.size(), 0),
-      on_large_side_((links.size() + 63) / 64, 0)
+    : links_(links), place_(links.size(), 0), on_large_side_((links.size() + 63) / 64, 0)
 {
     // Counted, then placed; walking the earlier marriages in order places each list ascending.
-    for_each_entry(links, [&](std::size_t place, const link&) { ++first_[place + 1]; });
-    for (std::size_t place = 1; place < first_.size(); ++place)
-        first_[place] += first_[place - 1];
-    linked_.resize(first_.back());
-    joins_.resize(first_.back());
-    std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
+    place_counts lists(2 * links.size());
+    for_each_entry(links, [&](std::size_t place, const link&) { lists.count(place); });
+    lists.start_placing();
+    linked_.resize(lists.total());
+    joins_.resize(lists.total());
     for_each_entry(links, [&](std::size_t place, const link& l) {
-        linked_[next[place]] = l.marriage;
-        joins_[next[place]++] = static_cast<unsigned char>(l.joined);
+        const std::size_t spot = lists.spot(place);
+        linked_[spot] = l.marriage;
+        joins_[spot] = static_cast<unsigned char>(l.joined);
     });
+    first_ = lists.take_first();
 }
 
 void linked_triples::pair_through(const std::vector<link>& of_i, const link& is, unsigned side)

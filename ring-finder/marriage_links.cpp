@@ -1,5 +1,7 @@
 #include "marriage_links.h"
 
+#include "place_counts.h"
+
 #include <algorithm>
 
 void spouse_junctions(JUNCTION* junction, const GRAPH* graph, const std::vector<couple>& couples)
@@ -34,7 +36,6 @@ struct vertex_roles {
     std::vector<role> roles;
 
     vertex_roles(int num_vertices, const std::vector<couple>& spouses)
-        : first(static_cast<std::size_t>(num_vertices) + 1, 0)
     {
         // Counted, then placed; a marriage of a vertex with itself is one role with both sides.
         auto for_each_role = [&](auto visit) {
@@ -44,12 +45,12 @@ struct vertex_roles {
                     visit(spouses[m].wife, role{m, 2u});
             }
         };
-        for_each_role([&](int v, role) { ++first[static_cast<std::size_t>(v) + 1]; });
-        for (std::size_t v = 1; v < first.size(); ++v)
-            first[v] += first[v - 1];
-        roles.resize(first.back());
-        std::vector<std::size_t> next(first.begin(), first.end() - 1);
-        for_each_role([&](int v, role r) { roles[next[static_cast<std::size_t>(v)]++] = r; });
+        place_counts by_vertex(static_cast<std::size_t>(num_vertices));
+        for_each_role([&](int v, role) { by_vertex.count(static_cast<std::size_t>(v)); });
+        by_vertex.start_placing();
+        roles.resize(by_vertex.total());
+        for_each_role([&](int v, role r) { roles[by_vertex.spot(static_cast<std::size_t>(v))] = r; });
+        first = by_vertex.take_first();
     }
 
     range<role> of(int v) const
@@ -108,17 +109,15 @@ link_lists marriage_links(const JUNCTION* junction, const std::vector<couple>& s
     // A link for each pair of vertices with junctions that are spouses of a marriage and of a later
     // one, counted, placed in one buffer by the earlier marriage, then sorted and merged into one
     // link per marriage, in lists that take no more room than they need.
-    std::vector<std::size_t> first(spouses.size() + 1, 0);
-    for_each_join(junction, roles, [&](int earlier, int, unsigned) { ++first[static_cast<std::size_t>(earlier) + 1]; });
-    for (std::size_t m = 1; m < first.size(); ++m)
-        first[m] += first[m - 1];
-    std::vector<link> placed(first.back());
-    {
-        std::vector<std::size_t> next(first.begin(), first.end() - 1);
-        for_each_join(junction, roles, [&](int earlier, int later, unsigned joined) {
-            placed[next[static_cast<std::size_t>(earlier)]++] = {later, joined};
-        });
-    }
+    place_counts by_earlier(spouses.size());
+    for_each_join(junction, roles,
+                  [&](int earlier, int, unsigned) { by_earlier.count(static_cast<std::size_t>(earlier)); });
+    by_earlier.start_placing();
+    std::vector<link> placed(by_earlier.total());
+    for_each_join(junction, roles, [&](int earlier, int later, unsigned joined) {
+        placed[by_earlier.spot(static_cast<std::size_t>(earlier))] = {later, joined};
+    });
+    const std::vector<std::size_t>& first = by_earlier.first();
     link_lists links(spouses.size());
     for (std::size_t m = 0; m < spouses.size(); ++m) {
         link* begin = placed.data() + first[m];
