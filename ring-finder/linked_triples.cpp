@@ -68,7 +68,9 @@ linked_triples::linked_triples(const link_lists& links)
 
 void linked_triples::pair_through(const std::vector<link>& of_i, const link& is, unsigned side)
 {
-    auto pair_with = [&](int m, const int& entry) {
+    // entry: a marriage m in the list of links through the spouse, read in place for its joins.
+    auto pair_with = [&](const int& entry) {
+        const int m = entry;
         const link& im = of_i[place_[static_cast<std::size_t>(m)]];
         const bool s_first = is.marriage < m;
         const link& ij = s_first ? is : im;
@@ -84,9 +86,10 @@ void linked_triples::pair_through(const std::vector<link>& of_i, const link& is,
     if (links.size() <= 4 * large_.size()) {
         for (const int& m : links)
             if (on_large_side(m))
-                pair_with(m, m);
+                pair_with(m);
     } else {
-        seek_each(large_.data(), large_.data() + large_.size(), links.begin(), links.end(), pair_with);
+        seek_each(large_.data(), large_.data() + large_.size(), links.begin(), links.end(),
+                  [&](int, const int& entry) { pair_with(entry); });
     }
 }
 
