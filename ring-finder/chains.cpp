@@ -134,11 +134,6 @@ chain_list chain_store::chains(const GRAPH* graph, const JUNCTION* junction, int
     return kept_[kept_at_[place] - 1];
 }
 
-void chain_store::make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b)
-{
-    make_sure_built(graph, junction, a, b, junction->stored_cell(a, b));
-}
-
 void chain_store::make_sure_junctions_within_limit(const GRAPH* graph, const JUNCTION* junction, int a, int b,
                                                    std::ptrdiff_t cell)
 {

@@ -89,9 +89,9 @@ public:
     // it is given as `cell`.
     chain_list chains(const GRAPH* graph, const JUNCTION* junction, int a, int b);
     chain_list chains(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell);
-    // Makes sure that the path sets of (a, b) hold no more paths than the limit, unless they were
-    // built before: the path limit then stops the run where building them would.
-    void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b);
+    // Makes sure that the path sets of (a, b), whose cell is given (-1 for none), hold no more paths
+    // than the limit, unless they were built before: the path limit then stops the run where
+    // building them would.
     void make_sure_built(const GRAPH* graph, const JUNCTION* junction, int a, int b, std::ptrdiff_t cell)
     {
         // The junctions of (a, b) are tested only when some vertex has too many paths to a or to b,

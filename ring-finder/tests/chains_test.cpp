@@ -64,8 +64,8 @@ TEST(ChainStoreDeathTest, MakingSureOfAPairPastThePathLimitStopsTheRun)
         j.all_pairs_all_junctions(&g);
         chain_store store;
         auto make_sure = [&] {
-            store.make_sure_built(&g, &j, k + 2, k + 1);
-            store.make_sure_built(&g, &j, 1, k + 2);  // through 0 as well, one path to each
+            store.make_sure_built(&g, &j, k + 2, k + 1, j.stored_cell(k + 2, k + 1));
+            store.make_sure_built(&g, &j, 1, k + 2, j.stored_cell(1, k + 2));  // through 0 as well, one path to each
             std::exit(0);
         };
         EXPECT_EXIT(make_sure(), testing::ExitedWithCode(k > max_paths_by_vertex_pair ? 1 : 0), "") << k;
