@@ -33,7 +33,6 @@ struct ring_finder_run {
 class ring_finder_output {
 public:
     void feed(const char* bytes, std::size_t n);
-    ring_finder_stop stop() const { return run_.stop; }
     const ring_finder_run& run() const { return run_; }
 
 private:

@@ -21,13 +21,13 @@ std::string joined(const std::vector<std::string>& parts)
 std::string failure(const char* name, const program_end& end)
 {
     const std::string program = name;
+    if (ended_well(end))
+        return "";
     if (!end.started)
         return "cannot start " + program;
     if (WIFSIGNALED(end.wait_status))
         return program + " ended by signal " + std::to_string(WTERMSIG(end.wait_status));
-    if (WEXITSTATUS(end.wait_status) != 0)
-        return program + " ended with status " + std::to_string(WEXITSTATUS(end.wait_status));
-    return "";
+    return program + " ended with status " + std::to_string(WEXITSTATUS(end.wait_status));
 }
 
 std::string ring_finder_failure(const create_rings_run& run)

@@ -1,8 +1,9 @@
 """vistaloom driven as a user drives it, in a private X server: names typed into the panel,
 "Create Rings" running the real stratoplot and cyclor, "2-ring" and "Load", a click on the third
 ring of the list, a drag, M, and the quit paths; then a society on which the ring finder stops at
-the path limit, a Load without its ring file, and a Load of the rings written before the stop. The screen is checked against the places that
-the drawing GML file gives, and the status line against the texts as the panel's font draws them."""
+the path limit, a Load without its ring file, and a Load of the rings written before the stop.
+The screen is checked against the places that the drawing GML file gives, and the status line
+against the texts as the panel's font draws them."""
 import os
 import shutil
 import sys

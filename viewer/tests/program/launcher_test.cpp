@@ -229,7 +229,7 @@ TEST_F(launcher_test, a_watched_child_that_writes_a_lot_reaches_the_console_whol
     EXPECT_TRUE(end.started);
     EXPECT_TRUE(console == expected) << console.size() << " bytes instead of " << expected.size();
     EXPECT_TRUE(seen.bytes == expected);
-    EXPECT_EQ(seen.output.stop(), ring_finder_stop::path_limit);
+    EXPECT_EQ(seen.output.run().stop, ring_finder_stop::path_limit);
 }
 
 TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits)
@@ -262,7 +262,7 @@ TEST_F(launcher_test, the_output_is_copied_as_it_comes_while_the_child_waits)
     EXPECT_EQ(read_until(output[0], "\n"), "yes.\n");
     close(output[0]);
     close(input[0]);
-    EXPECT_EQ(seen.output.stop(), ring_finder_stop::cycle);
+    EXPECT_EQ(seen.output.run().stop, ring_finder_stop::cycle);
     EXPECT_TRUE(WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 1);
 }
 
