@@ -56,16 +56,17 @@ int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const cha
 void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& name, const char* item, int index,
                                 std::initializer_list<looked_up_number> numbers)
 {
+    const auto names_nobody = [](const looked_up_number& n) { return n.vertex == -1; };
+    if (std::none_of(numbers.begin(), numbers.end(), names_nobody))
+        return;
     std::string vertices;
     std::string unknown;
     for (const looked_up_number& n : numbers) {
         vertices += std::to_string(n.vertex) + " ";
-        if (n.vertex == -1)
+        if (names_nobody(n))
             unknown += std::string(unknown.empty() ? ": " : ", ") + n.role + " " + std::to_string(n.number)
                        + " names no individual";
     }
-    if (unknown.empty())
-        return;
     std::fputs((vertices + "ERRO na montagem do Grafo.\n").c_str(), stdout);
     stop_reading(arq, g, "-1 != find_id (g, id)", item_place(name, item, index) + unknown);
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -54,11 +53,8 @@ child_end stratoplot_child::wait()
 {
     int raw = 0;
     waitpid(pid_, &raw, 0);
-    child_end end{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0, folder_.read(out_file),
-                  folder_.read(err_file)};
-    std::filesystem::remove(folder_.path(out_file));
-    std::filesystem::remove(folder_.path(err_file));
-    return end;
+    return child_end{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WIFSIGNALED(raw) ? WTERMSIG(raw) : 0,
+                     folder_.take(out_file), folder_.take(err_file)};
 }
 
 child_end run_with_limit(const scratch_folder& folder, const std::string& society, rlimit_resource resource,

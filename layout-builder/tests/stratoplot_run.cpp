@@ -34,6 +34,13 @@ std::string scratch_folder::read(const std::string& name) const
     return read_text(path(name));
 }
 
+std::string scratch_folder::take(const std::string& name) const
+{
+    std::string text = read(name);
+    fs::remove(path(name));
+    return text;
+}
+
 bool scratch_folder::exists(const std::string& name) const
 {
     return fs::exists(fs::symlink_status(path(name)));
@@ -49,10 +56,7 @@ run_result scratch_folder::run(const std::string& arguments, const std::string& 
     const std::string command = "cd '" + folder_ + "' && " + environment + " '" STRATOPLOT_PROGRAM "' " + arguments
                                 + " >.out 2>.err </dev/null";
     const int raw = std::system(command.c_str());
-    run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(".out"), read(".err")};
-    fs::remove(path(".out"));
-    fs::remove(path(".err"));
-    return result;
+    return run_result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, take(".out"), take(".err")};
 }
 
 std::string creating_first(const std::string& society)

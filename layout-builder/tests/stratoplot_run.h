@@ -24,6 +24,8 @@ public:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
     void write(const std::string& name, const std::string& text) const;
     std::string read(const std::string& name) const;
+    // Reads the file and removes it.
+    std::string take(const std::string& name) const;
     bool exists(const std::string& name) const;
     void copy_fixture(const std::string& fixture) const;
     // Runs stratoplot inside the folder; arguments are passed to the shell as given.
