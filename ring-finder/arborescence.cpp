@@ -27,7 +27,8 @@ void pause_on_terminal()
     }
 }
 
-// u is the head and v the tail of the arc that closes the cycle.
+// u is the head and v the tail of the arc that closes the cycle. The viewer recognises the first
+// line of the report (viewer/src/ring_finder_output.cpp).
 [[noreturn]] void report_cycle(const GRAPH* graph, const TREE* tree, int u, int v)
 {
     std::printf("A cycle has been found!!! It is not allowed. Please remove it.\n");

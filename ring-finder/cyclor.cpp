@@ -37,7 +37,8 @@ const ring_file ring_files[] = {{&arq_out_1, "vis", "arq_out_1 != NULL"},
                                 {&arq_out_2, "rel", "arq_out_2 != NULL"},
                                 {&arq_out_3, "per", "arq_out_3 != NULL"}};
 
-// Writes the ring files of a kind with `search`, which writes their contents.
+// Writes the ring files of a kind with `search`, which writes their contents. The viewer reads the
+// two lines written here to learn how far a run got (viewer/src/ring_finder_output.cpp).
 template <typename Search>
 void write_ring_files(const ring_kind& kind, const std::string& society, Search search)
 {

@@ -49,7 +49,8 @@ void PATHS::s_t_dag_paths(const GRAPH* /*graph*/, int v, int to, std::vector<int
         const int x = path.back();
         std::size_t& k = next_child_.back();
         if (x == to) {
-            // The descendants of t are not entered.
+            // The descendants of t are not entered. The viewer recognises the path limit's line
+            // below (viewer/src/ring_finder_output.cpp).
             if (*count == max_paths)
                 stop_on_data("Aumente a constante max_paths_by_vertex_pair.\n");
             paths[static_cast<std::size_t>(*count)] = path;

@@ -29,15 +29,23 @@ public:
     void draw_graph_gml(graph_gml* G, std::vector<ring_gml*>* VR, int type);
 };
 
+// The control panel, a GLUI subwindow along the right edge of the main window.
 extern GLUI* glui;
+// The panel titled "Max. charac.: 150" that holds the two edit boxes.
 extern GLUI_Panel* panelText;
+// The "Society" edit box (live text: path_society).
 extern GLUI_EditText* edit_graph;
+// The "Marriages" edit box (live text: path_marriages).
 extern GLUI_EditText* edit_rings;
+// The panel that holds the "Create Rings" button.
 extern GLUI_Panel* panelButton;
 // The static text under the "Create Rings" button: how the last "Create Rings" or Load went.
 extern GLUI_StaticText* status_line;
+// Item texts of the ring-kind listbox: "1-ring", "2-ring", "3-ring".
 extern char string_list[3][20];
+// The panel around the ring list; its title is the legend of the kind loaded.
 extern GLUI_Panel* panel;
+// The ring list: one line per ring of VR_draw; its current line is the selected ring.
 extern GLUI_List* list;
 
 // Callback of the panel's buttons and of the ring list.

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Copies of the ring finder's lines: the path limit is written in ring-finder/paths.cpp
+// (PATHS::s_t_dag_paths), the cycle report in ring-finder/arborescence.cpp (report_cycle), the
+// lines of the ring kinds in ring-finder/cyclor.cpp (write_ring_files). The test
+// ring_finder_output.knows_the_real_ring_finder_s_lines runs the real ring finder against them.
 const std::string path_limit_line = "Aumente a constante max_paths_by_vertex_pair.";
 const std::string cycle_line = "A cycle has been found!!! It is not allowed. Please remove it.";
 // The lines of the ring kinds are shorter.

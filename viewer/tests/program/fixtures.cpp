@@ -107,24 +107,16 @@ ring_gml& add_ring(const std::vector<int>& walk)
     return *R;
 }
 
-const society_files first_cousins = {
-    "6\n1 m 0 0 A a 0 0\n2 f 0 0 A a 0 0\n3 m 1 2 A a 0 0\n4 f 1 2 A a 0 0\n5 m 3 0 A a 0 0\n6 f 0 4 A a 0 0\n",
-    "1\n5 6 0\n"};
-const society_files path_limit_in_a1c1 = {
-    "8\n1 m 0 0 A a 0 0\n2 m 1 1 A a 0 0\n3 m 2 2 A a 0 0\n4 m 3 3 A a 0 0\n5 m 4 4 A a 0 0\n"
-    "6 f 1 0 A a 0 0\n7 m 0 0 A a 0 0\n8 f 7 0 A a 0 0\n",
-    "2\n7 8 0\n5 6 0\n"};
-const society_files path_limit_in_a2c2 = {
-    "14\n1 m 0 0 A a 0 0\n2 m 1 1 A a 0 0\n3 m 2 2 A a 0 0\n4 m 3 3 A a 0 0\n5 m 4 4 A a 0 0\n"
-    "6 m 1 0 A a 0 0\n7 f 0 0 A a 0 0\n8 f 0 0 A a 0 0\n10 m 0 0 B b 0 0\n11 m 10 0 B b 0 0\n"
-    "12 m 10 0 B b 0 0\n20 f 0 0 C c 0 0\n21 f 0 20 C c 0 0\n22 f 0 20 C c 0 0\n",
-    "4\n11 21 0\n12 22 0\n5 7 0\n6 8 0\n"};
-const society_files own_father = {"1\n7 m 7 0 A a 0 0\n", "0\n"};
+const society_files first_cousins = {"first-cousins"};
+const society_files path_limit_in_a1c1 = {"path-limit-in-a1c1"};
+const society_files path_limit_in_a2c2 = {"path-limit-in-a2c2"};
+const society_files own_father = {"own-father"};
 
 void write_society(const temp_dir& dir, const society_files& files)
 {
-    dir.write("society.txt", files.society);
-    dir.write("marriages.txt", files.marriages);
+    const std::string folder = std::string(RING_FINDER_RUNS) + "/" + files.folder + "/";
+    for (const char* name : {"society.txt", "marriages.txt"})
+        dir.write(name, read_file(folder + name));
 }
 
 std::string ring_finder_program()

@@ -72,10 +72,10 @@ void write_program(const temp_dir& dir, const std::string& name, const std::stri
 // its argument count and each argument in brackets, one per line.
 std::string logging_script(const std::string& name);
 
-// A society file and a marriages file for runs of the real ring finder.
+// A society file and a marriages file for runs of the real ring finder: "society.txt" and
+// "marriages.txt" of a folder of ring-finder-runs/, beside these tests.
 struct society_files {
-    const char* society;
-    const char* marriages;
+    const char* folder;
 };
 
 // The society of the worked example, first cousins married: two A1C1 rings, no A2C2 or A3C3 ring.
@@ -87,7 +87,7 @@ extern const society_files path_limit_in_a2c2;
 // A cycle of descent: 7 is his own father.
 extern const society_files own_father;
 
-// Writes them into the folder as "society.txt" and "marriages.txt".
+// Copies them into the folder.
 void write_society(const temp_dir& dir, const society_files& files);
 
 // The ring finder `cyclor` of this build.

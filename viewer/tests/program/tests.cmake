@@ -4,7 +4,8 @@ set(PROGRAM_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_library(vistaloom_test_fixtures STATIC ${PROGRAM_TESTS_DIR}/fixtures.cpp)
 target_link_libraries(vistaloom_test_fixtures PUBLIC vistaloom_core GTest::gtest)
 # Some tests run the real ring finder, so that the viewer's copies of its messages cannot drift.
-target_compile_definitions(vistaloom_test_fixtures PRIVATE CYCLOR_PROGRAM="$<TARGET_FILE:cyclor>")
+target_compile_definitions(vistaloom_test_fixtures PRIVATE CYCLOR_PROGRAM="$<TARGET_FILE:cyclor>"
+                           RING_FINDER_RUNS="${PROGRAM_TESTS_DIR}/ring-finder-runs")
 add_dependencies(vistaloom_test_fixtures cyclor)
 
 add_executable(vistaloom_core_tests

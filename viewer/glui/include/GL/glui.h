@@ -368,6 +368,7 @@ private:
     std::vector<Subwindow> subs_;
 };
 
+// The one master: the main windows' wrapped GLUT functions and the panels' subwindows.
 extern GLUI_Master_Object GLUI_Master;
 
 #endif
