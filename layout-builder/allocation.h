@@ -2,7 +2,7 @@
 #ifndef STRATOPLOT_ALLOCATION_H
 #define STRATOPLOT_ALLOCATION_H
 
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
 #include <cstddef>
 #include <new>

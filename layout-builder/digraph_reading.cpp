@@ -12,6 +12,17 @@
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
+namespace {
+
+void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, society_record& r, const std::string& name,
+                         int i)
+{
+    if (!layout.read(arq, r))
+        stop_reading(arq, g, layout.check, item_place(name, "record", i + 1));
+}
+
+}  // namespace
+
 std::string file_place(const std::string& name)
 {
     return "file \"" + name + "\"";
@@ -160,4 +171,42 @@ int vertex_lookup::operator()(int number) const
 {
     const auto found = first_vertex_.find(number);
     return found == first_vertex_.end() ? -1 : found->second;
+}
+
+digraph* read_society(const std::string& name, const record_layout& layout)
+{
+    FILE* arq = open_or_stop(name);
+    const int n = read_count_or_stop(arq, nullptr, name, count_check);
+    society_record r;
+
+    // First pass: the individuals themselves, all read before the digraph is sized.
+    std::vector<society_record> records;
+    for (int i = 0; i < n; ++i) {
+        read_record_or_stop(arq, nullptr, layout, r, name, i);
+        stop_on_unwritable_codes(arq, r, name, i);
+        records.push_back(r);
+    }
+    digraph* g = digraph_of_records(n, records);
+
+    // Second pass: the arcs, each to the first vertex of the child's number.
+    std::rewind(arq);
+    read_count_or_stop(arq, g, name, count_check);
+    const vertex_lookup vertex_of(g);
+    std::vector<arc> arcs;
+    for (int i = 0; i < n; ++i) {
+        read_record_or_stop(arq, g, layout, r, name, i);
+        const int child = vertex_of(r.individuo);
+        const int father = r.pai == 0 ? -2 : vertex_of(r.pai);
+        const int mother = r.mae == 0 ? -2 : vertex_of(r.mae);
+        stop_on_unknown_individual(
+            arq, g, name, "record", i + 1,
+            {{"individual", r.individuo, child}, {"father", r.pai, father}, {"mother", r.mae, mother}});
+        if (father != -2)
+            arcs.push_back(ARC(father, child));
+        if (mother != -2)
+            arcs.push_back(ARC(mother, child));
+    }
+    insert_arcs(g, arcs);
+    std::fclose(arq);
+    return g;
 }

@@ -4,6 +4,7 @@
 #define STRATOPLOT_DIGRAPH_READING_H
 
 #include "ed_with_cla.h"
+#include "program_stops.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -69,6 +70,17 @@ digraph* digraph_of_records(int n, std::vector<society_record>& records);
 // Adds the arcs as DIGRAPHinsertA does, sorted first so that each new arc
 // goes to the end of its row.
 void insert_arcs(digraph* g, std::vector<arc>& arcs);
+
+// One record layout of the society file: how a record is read, and the
+// condition named when it cannot be.
+struct record_layout {
+    bool (*read)(FILE* arq, society_record& r);
+    const char* check;
+};
+// Reads a society file of that record layout twice, so that a parent may
+// stand anywhere in it: the individuals, then the arcs from each record's
+// parents to the first vertex of its number. Stops on any failure.
+digraph* read_society(const std::string& name, const record_layout& layout);
 
 // The first vertex of each individual number, as find_id gives it, in constant time.
 class vertex_lookup {

@@ -1,6 +1,6 @@
 #include "output_file.h"
 
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
 namespace {
 std::string file_place(const std::string& name)

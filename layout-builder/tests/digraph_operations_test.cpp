@@ -1,7 +1,7 @@
 // Start values, arc removal and the console dump of the digraph.
 #include "call_in_child.h"
 #include "digraph_arcs.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <gtest/gtest.h>
 

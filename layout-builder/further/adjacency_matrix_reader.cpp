@@ -1,6 +1,6 @@
 // Numbers and genders, then the adjacency matrix, from a fixed file name.
 #include "digraph_reading.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <cstdio>
 #include <vector>

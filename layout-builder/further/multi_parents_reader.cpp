@@ -1,6 +1,6 @@
 // Individuals, then explicit parent and child pairs.
 #include "digraph_reading.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <cstdio>
 #include <vector>
