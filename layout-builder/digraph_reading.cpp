@@ -141,8 +141,8 @@ digraph* digraph_of_records(int n, std::vector<society_record>& records)
     digraph* g = DIGRAPHinit(n);
     for (int i = 0; i < n; ++i) {
         society_record& r = records[i];
-        g->vertex_id[i] = r.individuo;
-        g->vertex_sexo[i] = r.sexo;
+        g->vertex_id[i] = r.number;
+        g->vertex_sexo[i] = r.gender;
         g->vertex_cla[i] = std::move(r.cla);
         g->vertex_subcla[i] = std::move(r.subcla);
         g->vertex_nasc[i] = r.nasc;
@@ -195,12 +195,12 @@ digraph* read_society(const std::string& name, const record_layout& layout)
     std::vector<arc> arcs;
     for (int i = 0; i < n; ++i) {
         read_record_or_stop(arq, g, layout, r, name, i);
-        const int child = vertex_of(r.individuo);
-        const int father = r.pai == 0 ? -2 : vertex_of(r.pai);
-        const int mother = r.mae == 0 ? -2 : vertex_of(r.mae);
+        const int child = vertex_of(r.number);
+        const int father = r.father == 0 ? -2 : vertex_of(r.father);
+        const int mother = r.mother == 0 ? -2 : vertex_of(r.mother);
         stop_on_unknown_individual(
             arq, g, name, "record", i + 1,
-            {{"individual", r.individuo, child}, {"father", r.pai, father}, {"mother", r.mae, mother}});
+            {{"individual", r.number, child}, {"father", r.father, father}, {"mother", r.mother, mother}});
         if (father != -2)
             arcs.push_back(ARC(father, child));
         if (mother != -2)

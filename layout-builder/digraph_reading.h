@@ -42,14 +42,14 @@ void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& name, 
 
 // One individual as a reader finds it; fields a layout does not hold keep these values.
 struct society_record {
-    int individuo = 0;
-    char sexo = '-';
-    int pai = 0;
-    int mae = 0;
-    std::string cla;
-    std::string subcla;
-    int nasc = 0;
-    int morte = 0;
+    int number = 0;      // individual number
+    char gender = '-';   // 'm' male, anything else female
+    int father = 0;      // father's number, 0 for none
+    int mother = 0;      // mother's number, 0 for none
+    std::string cla;     // class code
+    std::string subcla;  // subclass code
+    int nasc = 0;        // birth value
+    int morte = 0;       // death value
 };
 
 // The fields of a record, each after any white space, as the C library's

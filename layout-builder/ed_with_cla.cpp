@@ -14,7 +14,7 @@ namespace {
 // Eight fields; codes of any length are taken whole.
 bool read_record_with_cla(FILE* arq, society_record& r)
 {
-    return scan_int(arq, r.individuo) && scan_char(arq, r.sexo) && scan_int(arq, r.pai) && scan_int(arq, r.mae)
+    return scan_int(arq, r.number) && scan_char(arq, r.gender) && scan_int(arq, r.father) && scan_int(arq, r.mother)
            && scan_code(arq, r.cla) && scan_code(arq, r.subcla) && scan_int(arq, r.nasc) && scan_int(arq, r.morte);
 }
 

@@ -9,7 +9,7 @@ namespace {
 // Four fields; the codes, birth and death keep their start values.
 bool read_record_without_cla(FILE* arq, society_record& r)
 {
-    return scan_int(arq, r.individuo) && scan_int(arq, r.pai) && scan_int(arq, r.mae) && scan_char(arq, r.sexo);
+    return scan_int(arq, r.number) && scan_int(arq, r.father) && scan_int(arq, r.mother) && scan_char(arq, r.gender);
 }
 
 const record_layout without_cla_layout{read_record_without_cla,
