@@ -23,11 +23,6 @@ void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, soc
 
 }  // namespace
 
-std::string file_place(const std::string& name)
-{
-    return "file \"" + name + "\"";
-}
-
 std::string item_place(const std::string& name, const char* item, int index)
 {
     return file_place(name) + ", " + item + " " + std::to_string(index);
@@ -36,8 +31,10 @@ std::string item_place(const std::string& name, const char* item, int index)
 FILE* open_or_stop(const std::string& name)
 {
     FILE* arq = std::fopen(name.c_str(), "r");
-    if (arq == nullptr)
-        stop_on_failed_check("arq != NULL", file_place(name) + ": " + std::strerror(errno));
+    if (arq == nullptr) {
+        const int reason = errno;
+        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
+    }
     return arq;
 }
 
@@ -52,8 +49,9 @@ void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::s
 void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where)
 {
     const int reason = errno;
-    const std::string cause = std::ferror(arq) ? std::string(": ") + std::strerror(reason) : "";
-    stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where + cause));
+    const bool read_error = std::ferror(arq) != 0;
+    stop_reading_with_message(arq, g, stderr,
+                              failed_check_message(condition, read_error ? with_reason(where, reason) : where));
 }
 
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check)

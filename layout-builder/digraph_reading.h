@@ -14,7 +14,6 @@
 
 extern const char* const count_check;  // the count n unreadable
 
-std::string file_place(const std::string& name);
 // The place of the 1-based item of one kind ("record", "pair") in the file.
 std::string item_place(const std::string& name, const char* item, int index);
 

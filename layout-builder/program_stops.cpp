@@ -1,6 +1,17 @@
 #include "program_stops.h"
 
 #include <cstdlib>
+#include <cstring>
+
+std::string file_place(const std::string& name)
+{
+    return "file \"" + name + "\"";
+}
+
+std::string with_reason(const std::string& where, int error_number)
+{
+    return where + ": " + std::strerror(error_number);
+}
 
 std::string failed_check_message(const char* condition, const std::string& where)
 {

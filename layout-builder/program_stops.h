@@ -5,6 +5,14 @@
 #include <cstdio>
 #include <string>
 
+// What every stop for lack of memory says.
+constexpr const char* memory_exhausted = "memory exhausted";
+
+// The place of a whole file in a message: file "NAME".
+std::string file_place(const std::string& name);
+// The place followed by the system's reason for an error number: PLACE: REASON.
+std::string with_reason(const std::string& where, int error_number);
+
 // The message of a failed check: "stratoplot: check failed: CONDITION (WHERE)".
 std::string failed_check_message(const char* condition, const std::string& where);
 // Ends the program (status 1) with a message on standard error naming the
