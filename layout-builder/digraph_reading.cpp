@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
