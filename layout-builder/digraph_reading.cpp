@@ -2,6 +2,7 @@
 
 #include "first_gml.h"
 #include "gml_string.h"
+#include "program_stops.h"
 
 #include <algorithm>
 #include <cctype>

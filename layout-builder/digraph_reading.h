@@ -4,7 +4,6 @@
 #define STRATOPLOT_DIGRAPH_READING_H
 
 #include "ed_with_cla.h"
-#include "program_stops.h"
 
 #include <cstdio>
 #include <initializer_list>
