@@ -23,7 +23,7 @@ const std::string failed = "stratoplot: check failed: ";
 
 struct output_case {
     const char* name;
-    const char* fixture;                                // the society, copied into the folder
+    const char* fixture;  // the society, copied into the folder; none when set_up places it
     std::function<void(const scratch_folder&)> set_up;  // folders, links and modes around it
     std::function<void()> in_child;                     // limits or capabilities, just before the program starts
     std::string society;                                // the argument, the fixture's path in the folder
