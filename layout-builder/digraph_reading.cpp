@@ -2,20 +2,26 @@
 
 #include "first_gml.h"
 #include "gml_string.h"
+#include "program_stops.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 const char* const count_check = "fscanf (arq, \"%d \", &n) == 1";
 
-std::string file_place(const std::string& name)
+namespace {
+
+void read_record_or_stop(FILE* arq, digraph* g, const record_layout& layout, society_record& r, const std::string& name,
+                         int i)
 {
-    return "file \"" + name + "\"";
+    if (!layout.read(arq, r))
+        stop_reading(arq, g, layout.check, item_place(name, "record", i + 1));
 }
+
+}  // namespace
 
 std::string item_place(const std::string& name, const char* item, int index)
 {
@@ -25,8 +31,10 @@ std::string item_place(const std::string& name, const char* item, int index)
 FILE* open_or_stop(const std::string& name)
 {
     FILE* arq = std::fopen(name.c_str(), "r");
-    if (arq == nullptr)
-        stop_on_failed_check("arq != NULL", file_place(name) + ": " + std::strerror(errno));
+    if (arq == nullptr) {
+        const int reason = errno;
+        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
+    }
     return arq;
 }
 
@@ -41,8 +49,9 @@ void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::s
 void stop_reading(FILE* arq, digraph* g, const char* condition, const std::string& where)
 {
     const int reason = errno;
-    const std::string cause = std::ferror(arq) ? std::string(": ") + std::strerror(reason) : "";
-    stop_reading_with_message(arq, g, stderr, failed_check_message(condition, where + cause));
+    const bool read_error = std::ferror(arq) != 0;
+    stop_reading_with_message(arq, g, stderr,
+                              failed_check_message(condition, read_error ? with_reason(where, reason) : where));
 }
 
 int read_count_or_stop(FILE* arq, digraph* g, const std::string& name, const char* check)
@@ -130,8 +139,8 @@ digraph* digraph_of_records(int n, std::vector<society_record>& records)
     digraph* g = DIGRAPHinit(n);
     for (int i = 0; i < n; ++i) {
         society_record& r = records[i];
-        g->vertex_id[i] = r.individuo;
-        g->vertex_sexo[i] = r.sexo;
+        g->vertex_id[i] = r.number;
+        g->vertex_sexo[i] = r.gender;
         g->vertex_cla[i] = std::move(r.cla);
         g->vertex_subcla[i] = std::move(r.subcla);
         g->vertex_nasc[i] = r.nasc;
@@ -160,4 +169,42 @@ int vertex_lookup::operator()(int number) const
 {
     const auto found = first_vertex_.find(number);
     return found == first_vertex_.end() ? -1 : found->second;
+}
+
+digraph* read_society(const std::string& name, const record_layout& layout)
+{
+    FILE* arq = open_or_stop(name);
+    const int n = read_count_or_stop(arq, nullptr, name, count_check);
+    society_record r;
+
+    // First pass: the individuals themselves, all read before the digraph is sized.
+    std::vector<society_record> records;
+    for (int i = 0; i < n; ++i) {
+        read_record_or_stop(arq, nullptr, layout, r, name, i);
+        stop_on_unwritable_codes(arq, r, name, i);
+        records.push_back(r);
+    }
+    digraph* g = digraph_of_records(n, records);
+
+    // Second pass: the arcs, each to the first vertex of the child's number.
+    std::rewind(arq);
+    read_count_or_stop(arq, g, name, count_check);
+    const vertex_lookup vertex_of(g);
+    std::vector<arc> arcs;
+    for (int i = 0; i < n; ++i) {
+        read_record_or_stop(arq, g, layout, r, name, i);
+        const int child = vertex_of(r.number);
+        const int father = r.father == 0 ? -2 : vertex_of(r.father);
+        const int mother = r.mother == 0 ? -2 : vertex_of(r.mother);
+        stop_on_unknown_individual(
+            arq, g, name, "record", i + 1,
+            {{"individual", r.number, child}, {"father", r.father, father}, {"mother", r.mother, mother}});
+        if (father != -2)
+            arcs.push_back(ARC(father, child));
+        if (mother != -2)
+            arcs.push_back(ARC(mother, child));
+    }
+    insert_arcs(g, arcs);
+    std::fclose(arq);
+    return g;
 }

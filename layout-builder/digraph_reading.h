@@ -13,7 +13,6 @@
 
 extern const char* const count_check;  // the count n unreadable
 
-std::string file_place(const std::string& name);
 // The place of the 1-based item of one kind ("record", "pair") in the file.
 std::string item_place(const std::string& name, const char* item, int index);
 
@@ -41,14 +40,14 @@ void stop_on_unknown_individual(FILE* arq, digraph* g, const std::string& name, 
 
 // One individual as a reader finds it; fields a layout does not hold keep these values.
 struct society_record {
-    int individuo = 0;
-    char sexo = '-';
-    int pai = 0;
-    int mae = 0;
-    std::string cla;
-    std::string subcla;
-    int nasc = 0;
-    int morte = 0;
+    int number = 0;      // individual number
+    char gender = '-';   // 'm' male, anything else female
+    int father = 0;      // father's number, 0 for none
+    int mother = 0;      // mother's number, 0 for none
+    std::string cla;     // class code
+    std::string subcla;  // subclass code
+    int nasc = 0;        // birth value
+    int morte = 0;       // death value
 };
 
 // The fields of a record, each after any white space, as the C library's
@@ -69,6 +68,17 @@ digraph* digraph_of_records(int n, std::vector<society_record>& records);
 // Adds the arcs as DIGRAPHinsertA does, sorted first so that each new arc
 // goes to the end of its row.
 void insert_arcs(digraph* g, std::vector<arc>& arcs);
+
+// One record layout of the society file: how a record is read, and the
+// condition named when it cannot be.
+struct record_layout {
+    bool (*read)(FILE* arq, society_record& r);
+    const char* check;
+};
+// Reads a society file of that record layout twice, so that a parent may
+// stand anywhere in it: the individuals, then the arcs from each record's
+// parents to the first vertex of its number. Stops on any failure.
+digraph* read_society(const std::string& name, const record_layout& layout);
 
 // The first vertex of each individual number, as find_id gives it, in constant time.
 class vertex_lookup {

@@ -1,6 +1,7 @@
 #include "drawing_gml.h"
 
 #include "gml_string.h"
+#include "gml_style.h"
 #include "output_file.h"
 
 #include <cstdio>
@@ -50,10 +51,11 @@ void write_node(FILE* arq, const GraphAttributes& GA, ogdf::node v, int id)
     write_real(arq, GA.width(v));
     std::fputs("\n      h ", arq);
     write_real(arq, GA.height(v));
-    std::fprintf(arq, "\n      fill \"%s\"\n      line \"%s\"\n      pattern \"1\"\n      stipple 1\n      lineWidth ",
-                 man ? "#ADD8E6" : "#FFE4E1", man ? "#4682b4" : "#FFDAB9");
+    std::fprintf(arq,
+                 "\n      fill \"%s\"\n      line \"%s\"\n      pattern \"%d\"\n      stipple %d\n      lineWidth ",
+                 man ? man_fill : woman_fill, man ? man_line : woman_line, fill_pattern, line_style);
     write_real(arq, GA.strokeWidth(v));
-    std::fprintf(arq, "\n      type \"%s\"\n      width 1.0\n    ]\n  ]\n", man ? "rectangle" : "oval");
+    std::fprintf(arq, "\n      type \"%s\"\n      width 1.0\n    ]\n  ]\n", man ? man_shape : woman_shape);
 }
 
 bool outside_box(const GraphAttributes& GA, ogdf::node v, const DPoint& p)
@@ -98,9 +100,9 @@ void write_edge(FILE* arq, const GraphAttributes& GA, ogdf::edge e, int source, 
                 const std::vector<DPoint>& points)
 {
     std::fprintf(arq,
-                 "  edge [\n    source %d\n    target %d\n    graphics [\n      type \"line\"\n"
-                 "      arrow \"last\"\n      stipple 1\n      lineWidth ",
-                 source, target);
+                 "  edge [\n    source %d\n    target %d\n    graphics [\n      type \"%s\"\n"
+                 "      arrow \"last\"\n      stipple %d\n      lineWidth ",
+                 source, target, edge_type, line_style);
     write_real(arq, GA.strokeWidth(e));
     std::fputc('\n', arq);
     if (!points.empty()) {
@@ -114,7 +116,7 @@ void write_edge(FILE* arq, const GraphAttributes& GA, ogdf::edge e, int source, 
         }
         std::fputs("      ]\n", arq);
     }
-    std::fputs("      fill \"#000000\"\n    ]\n  ]\n", arq);
+    std::fprintf(arq, "      fill \"%s\"\n    ]\n  ]\n", edge_colour);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,6 @@
 #include "first_gml.h"
 
+#include "gml_style.h"
 #include "output_file.h"
 
 #include <cstdio>
@@ -25,8 +26,9 @@ void write_node(FILE* arq, const digraph* g, int i)
                  "lineWidth %f\n"
                  "width %f\n"
                  "]\n]\n",
-                 g->vertex_id[i], node_template(g, i).c_str(), g->vertex_id[i], 30.0, 30.0, man ? "#ADD8E6" : "#FFE4E1",
-                 man ? "#4682b4" : "#FFDAB9", man ? "rectangle" : "oval", 1, 1, 2.0, 1.0);
+                 g->vertex_id[i], node_template(g, i).c_str(), g->vertex_id[i], node_size, node_size,
+                 man ? man_fill : woman_fill, man ? man_line : woman_line, man ? man_shape : woman_shape, fill_pattern,
+                 line_style, line_width, node_width_key);
 }
 
 void write_edge(FILE* arq, const digraph* g, int p, int c)
@@ -42,7 +44,7 @@ void write_edge(FILE* arq, const digraph* g, int p, int c)
                  "lineWidth %f\n"
                  "fill \"%s\"\n"
                  "]\n]\n",
-                 g->vertex_id[p], g->vertex_id[c], "line", "none", 1, 2.0, "#000000");
+                 g->vertex_id[p], g->vertex_id[c], edge_type, edge_arrow, line_style, line_width, edge_colour);
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ std::vector<std::string> node_templates(const digraph* g)
 int parse_and_file(const digraph* g, const std::string& name)
 {
     FILE* arq = create_output_or_stop(name);
+    // The reader looks for the direction only inside the graph list; the graph stays directed all the same.
     std::fprintf(arq, "directed %d\n", 1);
     std::fprintf(arq, "graph [\n");
     const int n = g->num_vertices;

@@ -25,6 +25,22 @@ namespace {
 
 // Fixed seed of the library's generator, so that a society always gets the same drawing.
 const int layout_seed = 1;
+// Least horizontal gap between the boxes of neighbouring nodes on one layer.
+const double node_distance = 15.0;
+// Least vertical gap between the boxes of neighbouring layers (not fixed: the
+// library may widen it between two layers); with the node size of the first
+// GML file it makes the least step from one layer's y to the next, 50.
+const double layer_distance = 20.0;
+// Crossing minimisation starts this often from another order and keeps the best.
+const int crossing_runs = 15;
+// Passes in a row without fewer crossings after which one run ends.
+const int crossing_fails = 4;
+// Gap between the connected components that the packing places side by side.
+const double component_distance = 20.0;
+// Width to height that the packing of the components aims at: a square page.
+const double page_ratio = 1.0;
+// One thread: with more, repeated runs gave different drawings.
+const unsigned layout_threads = 1;
 
 // The reader makes one node per node block; the later blocks of an id hold
 // its final values and its edges. Folds them into the first block's node.
@@ -135,8 +151,8 @@ void lay_out(GraphAttributes& GA)
     ranking->optimizeEdgeLength(true);
 
     auto* coordinates = new ogdf::FastHierarchyLayout;
-    coordinates->nodeDistance(15.0);
-    coordinates->layerDistance(20.0);
+    coordinates->nodeDistance(node_distance);
+    coordinates->layerDistance(layer_distance);
     coordinates->fixedLayerDistance(false);
 
     ogdf::SugiyamaLayout layout;
@@ -144,13 +160,13 @@ void lay_out(GraphAttributes& GA)
     layout.setCrossMin(new ogdf::MedianHeuristic);
     layout.setLayout(coordinates);
     layout.setPacker(new ogdf::TileToRowsCCPacker);
-    layout.runs(15);
-    layout.fails(4);
+    layout.runs(crossing_runs);
+    layout.fails(crossing_fails);
     layout.transpose(true);
     layout.arrangeCCs(true);
-    layout.minDistCC(20.0);
-    layout.pageRatio(1.0);
-    layout.maxThreads(1);
+    layout.minDistCC(component_distance);
+    layout.pageRatio(page_ratio);
+    layout.maxThreads(layout_threads);
 
     ogdf::setSeed(layout_seed);
     layout.call(GA);

@@ -1,28 +1,33 @@
 #include "output_file.h"
 
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
-namespace {
-std::string file_place(const std::string& name)
-{
-    return "file \"" + name + "\"";
-}
-}  // namespace
+#include <cerrno>
 
 FILE* create_output_or_stop(const std::string& name)
 {
     FILE* arq = std::fopen(name.c_str(), "w");
-    if (arq == nullptr)
-        stop_on_failed_check("arq != NULL", file_place(name));
+    if (arq == nullptr) {
+        const int reason = errno;
+        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
+    }
     return arq;
 }
 
 void close_output_or_stop(FILE* arq, const std::string& name)
 {
     const bool written = std::ferror(arq) == 0;
+    // ferror keeps no reason. A write that failed fails again, for the same
+    // reason, when the close writes what is left; the byte added for a file
+    // that is removed anyway makes sure that something is left.
+    if (!written)
+        std::fputc('\n', arq);
+    errno = 0;
     const bool closed = std::fclose(arq) == 0;
+    const int reason = errno;
     if (written && closed)
         return;
     std::remove(name.c_str());
-    stop_on_failed_check(written ? "fclose (arq) == 0" : "ferror (arq) == 0", file_place(name));
+    const std::string where = reason != 0 ? with_reason(file_place(name), reason) : file_place(name);
+    stop_on_failed_check(written ? "fclose (arq) == 0" : "ferror (arq) == 0", where);
 }

@@ -4,6 +4,7 @@
 #include "ed_with_cla.h"
 #include "first_gml.h"
 #include "layered_layout.h"
+#include "program_stops.h"
 #include "run_signals.h"
 
 #include <ogdf/basic/exceptions.h>
@@ -81,9 +82,9 @@ int run_layout_builder(const std::string& society_name, step_observer after_step
     try {
         return run(society_name, after_step);
     } catch (const std::bad_alloc&) {
-        stop_on_exception("memory exhausted");
+        stop_on_exception(memory_exhausted);
     } catch (const ogdf::InsufficientMemoryException&) {
-        stop_on_exception("memory exhausted");
+        stop_on_exception(memory_exhausted);
     } catch (const ogdf::Exception&) {
         stop_on_exception("the graph library reported a failure");
     } catch (const std::exception& failure) {

@@ -3,8 +3,8 @@
 // or parallel arcs whose arc count is right, or stops the layout builder.
 // With FIXED_INPUT_NAME the reader takes no name and reads that file of the
 // working directory, which then leads to the input.
-#include "ed_with_cla.h"
 #include "expect.h"
+#include "further_digraph.h"
 #include "input_file.h"
 #include "program_stop.h"
 

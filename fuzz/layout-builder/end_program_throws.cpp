@@ -1,7 +1,7 @@
 // The fuzz build's end of the layout builder: its stops return to the fuzz
 // target, after the program has written its message as usual.
-#include "ed_with_cla.h"
 #include "program_stop.h"
+#include "program_stops.h"
 
 void end_program(int status)
 {

@@ -1,6 +1,7 @@
 // Arc values, filled matrices and the three-column table.
 #include "call_in_child.h"
 #include "ed_with_cla.h"
+#include "int_matrices.h"
 
 #include <gtest/gtest.h>
 

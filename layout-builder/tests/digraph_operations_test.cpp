@@ -1,7 +1,7 @@
 // Start values, arc removal and the console dump of the digraph.
 #include "call_in_child.h"
 #include "digraph_arcs.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST(digraph, a_digraph_beyond_memory_is_an_orderly_stop)
     const run_result result = call_in_child([] { DIGRAPHinit(2000000000); }, std::size_t{1} << 30);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "stratoplot: check failed: memory obtained (digraph of 2000000000 individuals)\n");
+    EXPECT_EQ(result.err,
+              "stratoplot: check failed: memory obtained (digraph of 2000000000 individuals: memory exhausted)\n");
 }
 
 TEST(digraph, an_arc_naming_no_vertex_is_an_orderly_stop)

@@ -1,7 +1,8 @@
 // The queue and the stack: order, full and empty, and the stops that keep
 // them within their slots.
+#include "fila_pilha.h"
+
 #include "call_in_child.h"
-#include "ed_with_cla.h"
 
 #include <gtest/gtest.h>
 

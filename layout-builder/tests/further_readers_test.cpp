@@ -2,7 +2,7 @@
 // child pairs, and of the adjacency matrix file.
 #include "call_in_child.h"
 #include "digraph_arcs.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <gtest/gtest.h>
 

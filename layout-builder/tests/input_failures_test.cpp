@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -72,24 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                    creating_first("d"), failed + "fscanf (arq, \"%d \", &n) == 1 (file \"d\": Is a directory)\n"}),
     [](const ::testing::TestParamInfo<input_case>& info) { return info.param.name; });
 
-// Root reads any file; without the capabilities that let it, it is refused
-// as any user is.
-void give_up_reading_any_file()
-{
-    if (geteuid() != 0)
-        return;
-    if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
-        _exit(95);
-}
-
 TEST(unreadable_input, a_file_without_read_permission_is_named_with_the_reason)
 {
     scratch_folder folder;
     folder.write("s.txt", two_fine);
     chmod(folder.path("s.txt").c_str(), 0);
-    stratoplot_child child(folder, "s.txt", give_up_reading_any_file);
+    stratoplot_child child(folder, "s.txt", give_up_permission_override);
     const child_end end = child.wait();
-    if (end.status == 95)
+    if (end.status == permission_override_kept)
         GTEST_SKIP() << "the capabilities to read any file cannot be given up here";
     EXPECT_EQ(end.status, 1);
     EXPECT_EQ(end.out, creating_first("s.txt"));

@@ -1,5 +1,5 @@
-// stratoplot under a file-size limit, a small address space and stop signals:
-// an orderly end, and no cut file under a result's name.
+// stratoplot under a small address space and stop signals: an orderly end,
+// and no cut file under a result's name. A file-size limit: output_failures_test.cpp.
 #include "call_in_child.h"
 #include "stratoplot_child.h"
 #include "stratoplot_run.h"
@@ -24,46 +24,6 @@ std::string line_of_descent(int n)
         society += std::to_string(k) + " m " + std::to_string(k - 1) + " 0 c s 0 0\n";
     return society;
 }
-
-struct file_size_case {
-    const char* name;
-    rlim_t limit;  // bytes
-    std::string out;
-    std::string err;
-    const char* removed;
-};
-
-void PrintTo(const file_size_case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class file_size_limit : public ::testing::TestWithParam<file_size_case> {};
-
-// The first GML file of the family takes 1107 bytes, its drawing 1789.
-TEST_P(file_size_limit, a_cut_file_is_removed_and_reported)
-{
-    const file_size_case& c = GetParam();
-    scratch_folder folder;
-    folder.copy_fixture("family.txt");
-    const child_end end = run_with_limit(folder, "family.txt", RLIMIT_FSIZE, c.limit);
-    EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.out, c.out);
-    EXPECT_EQ(end.err, c.err);
-    EXPECT_FALSE(folder.exists(c.removed));
-    EXPECT_FALSE(folder.exists("qxv-gml-family.txt"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    limits, file_size_limit,
-    ::testing::Values(file_size_case{"first_gml", 1000, creating_first("family.txt"),
-                                     "stratoplot: check failed: fclose (arq) == 0 (file \"gml-family.txt\")\n",
-                                     "gml-family.txt"},
-                      file_size_case{"drawing", 1500, up_to_layout("family.txt"),
-                                     "stratoplot: check failed: fclose (arq) == 0 (file \"qxv-gml-family.txt\")\n",
-                                     "qxv-gml-family.txt"}),
-    [](const ::testing::TestParamInfo<file_size_case>& info) { return info.param.name; });
 
 struct stop_signal_case {
     const char* name;
@@ -113,6 +73,58 @@ INSTANTIATE_TEST_SUITE_P(signals, stop_signal,
                                            stop_signal_case{"terminate_drawing", SIGTERM, "SIGTERM", "qxv-gml-s.txt"}),
                          [](const ::testing::TestParamInfo<stop_signal_case>& info) { return info.param.name; });
 
+const rlim_t quarter_mebibyte = rlim_t{1} << 18;
+
+// A line of descent in a scratch folder, with the GML files of a run without limits.
+class line_under_limits {
+public:
+    explicit line_under_limits(int individuals)
+    {
+        folder_.write("s.txt", line_of_descent(individuals));
+        EXPECT_EQ(folder_.run("s.txt").status, 0);
+        first_ = folder_.read("gml-s.txt");
+        drawing_ = folder_.read("qxv-gml-s.txt");
+    }
+
+    child_end run_within(rlim_t bytes) const
+    {
+        std::remove(folder_.path("gml-s.txt").c_str());
+        std::remove(folder_.path("qxv-gml-s.txt").c_str());
+        return run_with_limit(folder_, "s.txt", RLIMIT_AS, bytes);
+    }
+
+    // Lower, the libraries find no room to load and start before stratoplot's code runs.
+    bool starts_within(rlim_t bytes) const
+    {
+        const child_end start = run_with_limit(folder_, "missing.txt", RLIMIT_AS, bytes);
+        return start.status == 1 && start.err.find("No such file or directory") != std::string::npos;
+    }
+
+    // Runs within the limit: either to the end, or to a stop for lack of memory
+    // that says so and leaves each GML file complete or absent. Whether it stopped.
+    bool ends_in_order_within(rlim_t bytes) const
+    {
+        const child_end end = run_within(bytes);
+        EXPECT_EQ(end.signal, 0);
+        if (end.status != 0) {
+            EXPECT_EQ(end.status, 1);
+            EXPECT_NE(end.err.find("memory exhausted"), std::string::npos) << end.err;
+        }
+        if (folder_.exists("gml-s.txt")) {
+            EXPECT_TRUE(folder_.read("gml-s.txt") == first_);
+        }
+        if (folder_.exists("qxv-gml-s.txt")) {
+            EXPECT_TRUE(folder_.read("qxv-gml-s.txt") == drawing_);
+        }
+        return end.status != 0;
+    }
+
+private:
+    scratch_folder folder_;
+    std::string first_;
+    std::string drawing_;
+};
+
 // Below the least address space in which a line of descent of 3000 is laid out, the library's
 // pool allocator writes through the null pointer that malloc hands it at some levels; every level
 // at which the program starts must end in order.
@@ -120,43 +132,36 @@ TEST(address_space_limit, every_level_ends_in_order_and_leaves_no_cut_file)
 {
     if (!address_space_limit_works)
         GTEST_SKIP() << "no address-space limit in a sanitizer build";
-    scratch_folder folder;
-    folder.write("s.txt", line_of_descent(3000));
-    ASSERT_EQ(folder.run("s.txt").status, 0);
-    const std::string first = folder.read("gml-s.txt");
-    const std::string drawing = folder.read("qxv-gml-s.txt");
-    const rlim_t quarter_mebibyte = rlim_t{1} << 18;
-    auto run_at = [&](rlim_t quarters) {
-        std::remove(folder.path("gml-s.txt").c_str());
-        std::remove(folder.path("qxv-gml-s.txt").c_str());
-        return run_with_limit(folder, "s.txt", RLIMIT_AS, quarters * quarter_mebibyte);
-    };
+    const line_under_limits line(3000);
     rlim_t low = 4, high = 4096;  // 1 MiB to 1 GiB
     while (high - low > 1) {
         const rlim_t middle = (low + high) / 2;
-        const child_end end = run_at(middle);
+        const child_end end = line.run_within(middle * quarter_mebibyte);
         (end.signal == 0 && end.status == 0 ? high : low) = middle;
     }
     int stops = 0;
     for (rlim_t quarters = high - 1; quarters + 40 > high; --quarters) {
         SCOPED_TRACE(std::to_string(quarters) + " quarter MiB");
-        // Lower, the libraries find no room to load and start before stratoplot's code runs.
-        const child_end start = run_with_limit(folder, "missing.txt", RLIMIT_AS, quarters * quarter_mebibyte);
-        if (start.status != 1 || start.err.find("No such file or directory") == std::string::npos)
+        if (!line.starts_within(quarters * quarter_mebibyte))
             break;
-        const child_end end = run_at(quarters);
-        EXPECT_EQ(end.signal, 0);
-        if (end.status != 0) {
-            ++stops;
-            EXPECT_EQ(end.status, 1);
-            EXPECT_NE(end.err, "");
-        }
-        if (folder.exists("gml-s.txt")) {
-            EXPECT_TRUE(folder.read("gml-s.txt") == first);
-        }
-        if (folder.exists("qxv-gml-s.txt")) {
-            EXPECT_TRUE(folder.read("qxv-gml-s.txt") == drawing);
-        }
+        stops += line.ends_in_order_within(quarters * quarter_mebibyte);
+    }
+    EXPECT_GT(stops, 0);
+}
+
+// A line of 50,000 within 29 to 32 MiB: most levels stop while the digraph is
+// allocated, the others in the reading before it.
+TEST(address_space_limit, the_digraph_beyond_memory_says_memory_is_exhausted)
+{
+    if (!address_space_limit_works)
+        GTEST_SKIP() << "no address-space limit in a sanitizer build";
+    const line_under_limits line(50000);
+    int stops = 0;
+    for (rlim_t eighths = 29 * 8; eighths <= 32 * 8; ++eighths) {
+        SCOPED_TRACE(std::to_string(eighths) + " eighth MiB");
+        const rlim_t bytes = eighths * (quarter_mebibyte / 2);
+        if (line.starts_within(bytes))
+            stops += line.ends_in_order_within(bytes);
     }
     EXPECT_GT(stops, 0);
 }

@@ -1,8 +1,8 @@
 // The society reader: vertices, codes and arcs of the descent digraph.
 #include "call_in_child.h"
 #include "digraph_arcs.h"
-#include "ed_with_cla.h"
 #include "first_gml.h"
+#include "further_digraph.h"
 #include "stratoplot_run.h"
 
 #include <gtest/gtest.h>

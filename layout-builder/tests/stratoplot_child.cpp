@@ -1,6 +1,8 @@
 #include "stratoplot_child.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,4 +68,12 @@ child_end run_with_limit(const scratch_folder& folder, const std::string& societ
             _exit(96);
     });
     return child.wait();
+}
+
+void give_up_permission_override()
+{
+    if (geteuid() != 0)
+        return;
+    if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH) != 0)
+        _exit(permission_override_kept);
 }

@@ -43,4 +43,11 @@ using rlimit_resource = decltype(RLIMIT_AS);
 child_end run_with_limit(const scratch_folder& folder, const std::string& society, rlimit_resource resource,
                          rlim_t limit);
 
+// Run in the child before the program starts: gives up root's power to read
+// and write any file, so that permissions refuse root as they refuse any user.
+// Ends the child with status 95 when that cannot be done; for anyone else it
+// does nothing.
+void give_up_permission_override();
+constexpr int permission_override_kept = 95;
+
 #endif

@@ -1,15 +1,10 @@
-#include "arc_matrix.h"
+#include "int_matrices.h"
 
 #include "allocation.h"
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
 #include <algorithm>
 #include <string>
-
-arc ARC(int v, int w)
-{
-    return arc{v, w};
-}
 
 int** MATRIXinit(int r, int c, int x)
 {

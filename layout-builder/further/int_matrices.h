@@ -1,14 +1,6 @@
-// Arc values and int matrices.
-#ifndef STRATOPLOT_ARC_MATRIX_H
-#define STRATOPLOT_ARC_MATRIX_H
-
-// An arc from the tail vertex v to the head vertex w.
-struct arc {
-    int v;
-    int w;
-};
-
-arc ARC(int v, int w);
+// Filled int matrices and the three-column table.
+#ifndef STRATOPLOT_INT_MATRICES_H
+#define STRATOPLOT_INT_MATRICES_H
 
 // A table of r row pointers, each row of c ints equal to x. The caller owns
 // the table and its rows and releases each with delete[]. Stops the program

@@ -1,6 +1,6 @@
 // Numbers and genders, then the adjacency matrix, from a fixed file name.
 #include "digraph_reading.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <cstdio>
 #include <vector>
@@ -19,7 +19,7 @@ digraph* DIGRAPHcosangcreate()
     std::vector<society_record> individuals;
     for (int i = 0; i < n; ++i) {
         society_record r;
-        if (!scan_int(arq, r.individuo) || !scan_char(arq, r.sexo)) {
+        if (!scan_int(arq, r.number) || !scan_char(arq, r.gender)) {
             stop_reading_with_message(arq, nullptr, stderr, graph_failure);
         }
         individuals.push_back(r);

@@ -1,5 +1,5 @@
 // The digraph on the console.
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "fila_pilha.h"
 
 #include "allocation.h"
-#include "ed_with_cla.h"
+#include "program_stops.h"
 
 #include <climits>
 #include <string>

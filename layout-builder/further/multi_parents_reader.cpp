@@ -1,6 +1,6 @@
 // Individuals, then explicit parent and child pairs.
 #include "digraph_reading.h"
-#include "ed_with_cla.h"
+#include "further_digraph.h"
 
 #include <cstdio>
 #include <vector>
@@ -15,7 +15,7 @@ const char* const pair_check = "fscanf (arq, \"%d %d \", &pai, &individuo) == 2"
 // Six fields; codes of any length are taken whole.
 bool read_individual(FILE* arq, society_record& r)
 {
-    return scan_int(arq, r.individuo) && scan_char(arq, r.sexo) && scan_code(arq, r.cla) && scan_code(arq, r.subcla)
+    return scan_int(arq, r.number) && scan_char(arq, r.gender) && scan_code(arq, r.cla) && scan_code(arq, r.subcla)
            && scan_int(arq, r.nasc) && scan_int(arq, r.morte);
 }
 
@@ -40,14 +40,15 @@ digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
     const vertex_lookup vertex_of(g);
     std::vector<arc> arcs;
     for (int k = 0; k < m; ++k) {
-        int pai = 0;
-        int individuo = 0;
-        if (!scan_int(arq, pai) || !scan_int(arq, individuo)) {
+        int parent_number = 0;
+        int child_number = 0;
+        if (!scan_int(arq, parent_number) || !scan_int(arq, child_number)) {
             stop_reading(arq, g, pair_check, item_place(name, "pair", k + 1));
         }
-        const int child = vertex_of(individuo);
-        const int parent = vertex_of(pai);
-        stop_on_unknown_individual(arq, g, name, "pair", k + 1, {{"child", individuo, child}, {"parent", pai, parent}});
+        const int child = vertex_of(child_number);
+        const int parent = vertex_of(parent_number);
+        stop_on_unknown_individual(arq, g, name, "pair", k + 1,
+                                   {{"child", child_number, child}, {"parent", parent_number, parent}});
         arcs.push_back(ARC(parent, child));  // a loop, when the pair names one vertex twice, is not added
     }
     insert_arcs(g, arcs);
