@@ -21,7 +21,7 @@ CASES = {
     'deep-20000': (['--mode', 'deep', '20000'], 'one deep genealogy, generations of about 110'),
 }
 DEFAULT = ['ring-heavy-500', 'deep-5000', 'deep-5000x4', 'deep-5000x20']
-KNOWN_MESSAGES = [('memory obtained', 'memory obtained (adjacency matrix)'), ('Could not load', 'read-back failed')]
+KNOWN_MESSAGES = [('memory exhausted', 'memory exhausted'), ('Could not load', 'read-back failed')]
 
 
 def arcs(path):
