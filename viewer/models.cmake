@@ -2,6 +2,8 @@
 set(MODELS_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_library(viewer_models STATIC
   ${MODELS_DIR}/src/word_reader.cpp
+  ${MODELS_DIR}/src/node_index.cpp
+  ${MODELS_DIR}/src/edge_index.cpp
   ${MODELS_DIR}/src/graph_gml.cpp
   ${MODELS_DIR}/src/graph_gml_reader.cpp
   ${MODELS_DIR}/src/ring_gml.cpp
