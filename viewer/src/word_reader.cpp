@@ -3,14 +3,16 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace {
 
+// White space as the C locale's isspace has it: blank, \t, \n, \v, \f and \r.
 bool is_blank(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // std::from_chars takes no '+' sign; formatted input does.
@@ -37,9 +39,13 @@ bool word_reader::open(const char* file_name)
     std::ifstream in(file_name, std::ios::binary);
     if (!in)
         return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text_ = all.str();
+    // Read straight into a buffer of the file's size; what is not a regular
+    // file (a directory) reads as no text.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_name, error);
+    text_.reset(new char[error ? 0 : size]);
+    in.read(text_.get(), error ? 0 : static_cast<std::streamsize>(size));
+    size_ = static_cast<std::size_t>(in.gcount());
     pos_ = 0;
     ran_out_ = false;
     return true;
@@ -47,12 +53,12 @@ bool word_reader::open(const char* file_name)
 
 bool word_reader::next(std::string_view& word)
 {
-    while (pos_ < text_.size() && is_blank(text_[pos_]))
+    while (pos_ < size_ && is_blank(text_[pos_]))
         ++pos_;
     std::size_t start = pos_;
-    while (pos_ < text_.size() && !is_blank(text_[pos_]))
+    while (pos_ < size_ && !is_blank(text_[pos_]))
         ++pos_;
-    word = std::string_view(text_).substr(start, pos_ - start);
+    word = std::string_view(text_.get() + start, pos_ - start);
     ran_out_ = word.empty();
     return !ran_out_;
 }
@@ -80,7 +86,7 @@ bool word_reader::next_real(double& value)
 
 bool word_reader::at_end() const
 {
-    for (std::size_t i = pos_; i < text_.size(); ++i)
+    for (std::size_t i = pos_; i < size_; ++i)
         if (!is_blank(text_[i]))
             return false;
     return true;

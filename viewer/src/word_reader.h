@@ -1,7 +1,8 @@
 #ifndef VISTALOOM_WORD_READER_H
 #define VISTALOOM_WORD_READER_H
 
-#include <string>
+#include <cstddef>
+#include <memory>
 #include <string_view>
 
 // The white-space separated words of one text file, handed out in order.
@@ -9,7 +10,7 @@
 // tells a file that ended early from a word that is not a number.
 class word_reader {
 public:
-    // Reads the whole file; false when it cannot be opened.
+    // Reads the whole file once; false when it cannot be opened.
     bool open(const char* file_name);
 
     bool next(std::string_view& word);
@@ -25,8 +26,9 @@ public:
     bool ran_out() const { return ran_out_; }
 
 private:
-    std::string text_;
-    std::size_t pos_ = 0;
+    std::unique_ptr<char[]> text_;  // the file's bytes
+    std::size_t size_ = 0;          // bytes in text_
+    std::size_t pos_ = 0;           // next byte to read
     bool ran_out_ = false;
 };
 
