@@ -18,18 +18,13 @@ CASES_DIR = os.path.join(os.path.dirname(measure.HERE), 'build-bench', 'viewer-c
 KINDS = {'1-ring': 'a1c1', '2-ring': 'a2c2', '3-ring': 'a3c3'}
 
 
-def deep_open(n):
-    """A deep genealogy of 40 generations where most spouses come from outside."""
-    return ['--mode', 'deep', '--generations', '40', '--outsiders', '0.95', '--cousins', '0.02', str(n)]
-
-
 SOCIETIES = {
     # name: (arguments of generate_society.py, what it shows)
-    'deep-open-5000': (deep_open(5000), 'deep genealogy, numbers below 10,000'),
-    'deep-open-20000': (deep_open(20000), 'deep genealogy, numbers up to 20,000'),
+    'deep-open-5000': (measure.deep_open(40, 5000), 'deep genealogy, numbers below 10,000'),
+    'deep-open-20000': (measure.deep_open(40, 20000), 'deep genealogy, numbers up to 20,000'),
     'ring-heavy-11000': (['11000'], 'village of about 1.43 million A3C3 rings'),
 }
-CASES = {'%s/%s' % (society, kind): (society, kind, what)
+CASES = {'%s/%s' % (society, kind): ((society, kind), what)
          for society, (_, what) in SOCIETIES.items() for kind in KINDS
          if society != 'ring-heavy-11000' or kind == '3-ring'}
 DEFAULT = list(CASES)
@@ -56,7 +51,7 @@ def society_files(stratoplot, cyclor, society):
 
 def load_case(programs, name, limits, folder):
     load_bench, stratoplot, cyclor = programs
-    society, kind, _ = CASES[name]
+    (society, kind), _ = CASES[name]
     files, society_file = society_files(stratoplot, cyclor, society)
     drawing = os.path.join(files, 'qxv-gml-' + society_file)
     rings = os.path.join(files, '%s-vis-%s' % (KINDS[kind], society_file))
