@@ -1,7 +1,7 @@
 #ifndef VISTALOOM_NODE_INDEX_H
 #define VISTALOOM_NODE_INDEX_H
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include "word_reader.h"
 
+#include <cstdint>
+
 void node_index::build(const std::vector<std::string>& labels)
 {
     int bits = 1;
