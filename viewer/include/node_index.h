@@ -2,6 +2,7 @@
 #define VISTALOOM_NODE_INDEX_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,17 @@ public:
     void build(const std::vector<std::string>& labels);
     void clear();
     // Position of the first node whose label reads as `number`; -1 when none.
-    int find(int number) const;
+    // Inline: a Load looks up every number of its ring file.
+    int find(int number) const
+    {
+        if (slots_.empty())
+            return -1;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = home(number); slots_[i].position != -1; i = (i + 1) & mask)
+            if (slots_[i].number == number)
+                return slots_[i].position;
+        return -1;
+    }
 
 private:
     struct slot {
@@ -21,7 +32,11 @@ private:
         int position;  // its first node; -1 for a free slot
     };
 
-    std::size_t home(int number) const;
+    // Fibonacci hashing: consecutive numbers land far apart.
+    std::size_t home(int number) const
+    {
+        return (static_cast<std::uint32_t>(number) * std::uint32_t{0x9E3779B9u}) >> shift_;
+    }
 
     // Open addressing with linear probing; a power-of-two size, at most half full.
     std::vector<slot> slots_;

@@ -2,8 +2,6 @@
 
 #include "word_reader.h"
 
-#include <cstdint>
-
 void node_index::build(const std::vector<std::string>& labels)
 {
     int bits = 1;
@@ -26,21 +24,4 @@ void node_index::clear()
 {
     slots_.clear();
     shift_ = 32;
-}
-
-int node_index::find(int number) const
-{
-    if (slots_.empty())
-        return -1;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = home(number); slots_[i].position != -1; i = (i + 1) & mask)
-        if (slots_[i].number == number)
-            return slots_[i].position;
-    return -1;
-}
-
-std::size_t node_index::home(int number) const
-{
-    // Fibonacci hashing: consecutive numbers land far apart.
-    return (static_cast<std::uint32_t>(number) * std::uint32_t{0x9E3779B9u}) >> shift_;
 }

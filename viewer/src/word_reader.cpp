@@ -1,6 +1,5 @@
 #include "word_reader.h"
 
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <filesystem>
@@ -13,6 +12,11 @@ namespace {
 bool is_blank(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 // std::from_chars takes no '+' sign; formatted input does.
@@ -51,14 +55,28 @@ bool word_reader::open(const char* file_name)
     return true;
 }
 
+void word_reader::skip_blanks()
+{
+    // Local copies: the compiler cannot know that the text's bytes leave them alone.
+    const char* text = text_.get();
+    const std::size_t size = size_;
+    std::size_t pos = pos_;
+    while (pos < size && is_blank(text[pos]))
+        ++pos;
+    pos_ = pos;
+}
+
 bool word_reader::next(std::string_view& word)
 {
-    while (pos_ < size_ && is_blank(text_[pos_]))
-        ++pos_;
-    std::size_t start = pos_;
-    while (pos_ < size_ && !is_blank(text_[pos_]))
-        ++pos_;
-    word = std::string_view(text_.get() + start, pos_ - start);
+    skip_blanks();
+    const char* text = text_.get();
+    const std::size_t size = size_;
+    const std::size_t start = pos_;
+    std::size_t pos = start;
+    while (pos < size && !is_blank(text[pos]))
+        ++pos;
+    pos_ = pos;
+    word = std::string_view(text + start, pos - start);
     ran_out_ = word.empty();
     return !ran_out_;
 }
@@ -74,6 +92,23 @@ bool word_reader::skip(int count)
 
 bool word_reader::next_int(int& value)
 {
+    // The usual word, an optional minus and at most nine digits, is read in
+    // one pass; any other word as next() reads it.
+    skip_blanks();
+    const char* text = text_.get();
+    const std::size_t size = size_;
+    const bool negative = pos_ < size && text[pos_] == '-';
+    const std::size_t digits = pos_ + (negative ? 1 : 0);
+    std::size_t pos = digits;
+    int number = 0;
+    while (pos < size && pos - digits < 9 && is_digit(text[pos]))
+        number = number * 10 + (text[pos++] - '0');
+    if (pos > digits && (pos == size || is_blank(text[pos]))) {
+        pos_ = pos;
+        ran_out_ = false;
+        value = negative ? -number : number;
+        return true;
+    }
     std::string_view word;
     return next(word) && whole_number(word, value);
 }
@@ -101,7 +136,7 @@ int leading_int(std::string_view word)
     if (i < word.size() && (word[i] == '+' || word[i] == '-'))
         negative = word[i++] == '-';
     long long value = 0;
-    for (; i < word.size() && std::isdigit(static_cast<unsigned char>(word[i])); ++i) {
+    for (; i < word.size() && is_digit(word[i]); ++i) {
         value = value * 10 + (word[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1)
             value = static_cast<long long>(INT_MAX) + 1;

@@ -26,6 +26,8 @@ public:
     bool ran_out() const { return ran_out_; }
 
 private:
+    void skip_blanks();
+
     std::unique_ptr<char[]> text_;  // the file's bytes
     std::size_t size_ = 0;          // bytes in text_
     std::size_t pos_ = 0;           // next byte to read
