@@ -265,26 +265,37 @@ TEST(DrawingLookup, NodesByLabel)
 }
 
 // Numbers of the whole int range among thousands of nodes: beyond 9999,
-// negative, repeated, and numbers that no node carries.
+// negative, repeated, and numbers that no node carries; numbers scattered
+// over the int range and numbers close together.
 TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
 {
     const int nodes = 12000;
-    std::vector<std::string> labels;
-    for (int k = 0; k < nodes; ++k)  // every third number from -18000 to 17997, shuffled
-        labels.push_back(std::to_string((k * 7919) % nodes * 3 - 18000));
-    labels.push_back(labels[5000]);  // a repeated label: its first node is found
-    labels.insert(labels.end(), {"2147483647", "-2147483648", "99999999999", "-0"});
-    graph_gml G;
-    bool ok;
-    read_quietly(G, scratch_file(labelled_drawing(labels)), ok);
-    ASSERT_TRUE(ok);
-    for (int k = 0; k < nodes; ++k) {
-        const int number = std::stoi(labels[k]);
-        ASSERT_EQ(G.find_node_id_gml(number), k) << number;
-        ASSERT_EQ(G.find_node_id_gml(number + 1), -1) << number + 1;  // carried by no node
+    struct Spread {
+        const char* what;
+        int step;       // between the numbers carried, shuffled, around 0
+        bool extremes;  // the ends of the int range carried too
+    };
+    for (const Spread& spread : {Spread{"scattered", 3, true}, Spread{"close together", 2, false}}) {
+        SCOPED_TRACE(spread.what);
+        std::vector<std::string> labels;
+        for (int k = 0; k < nodes; ++k)
+            labels.push_back(std::to_string(((k * 7919) % nodes - nodes / 2) * spread.step));
+        labels.push_back(labels[5000]);  // a repeated label: its first node is found
+        if (spread.extremes)
+            labels.insert(labels.end(), {"2147483647", "-2147483648", "99999999999"});
+        graph_gml G;
+        bool ok;
+        read_quietly(G, scratch_file(labelled_drawing(labels)), ok);
+        ASSERT_TRUE(ok);
+        for (int k = 0; k < nodes; ++k) {
+            const int number = std::stoi(labels[k]);
+            ASSERT_EQ(G.find_node_id_gml(number), k) << number;
+            ASSERT_EQ(G.find_node_id_gml(number + 1), -1) << number + 1;  // carried by no node
+        }
+        // 99999999999 reads as 2147483647 too
+        EXPECT_EQ(G.find_node_id_gml(2147483647), spread.extremes ? nodes + 1 : -1);
+        EXPECT_EQ(G.find_node_id_gml(-2147483647 - 1), spread.extremes ? nodes + 2 : -1);
     }
-    EXPECT_EQ(G.find_node_id_gml(2147483647), nodes + 1);  // 99999999999 reads as it too
-    EXPECT_EQ(G.find_node_id_gml(-2147483647 - 1), nodes + 2);
 }
 
 // Parallel edges, edges both ways and a loop between nodes numbered beyond 9999 and below 0.
