@@ -22,11 +22,12 @@ SOCIETIES = {
     # name: (arguments of generate_society.py, what it shows)
     'deep-open-5000': (measure.deep_open(40, 5000), 'deep genealogy, numbers below 10,000'),
     'deep-open-20000': (measure.deep_open(40, 20000), 'deep genealogy, numbers up to 20,000'),
-    'ring-heavy-11000': (['11000'], 'village of about 1.43 million A3C3 rings'),
+    'ring-heavy-9999': (['9999'], 'village of 1.44 million A3C3 rings, numbers below 10,000'),
+    'ring-heavy-11000': (['11000'], 'village of 1.43 million A3C3 rings, numbers up to 11,000'),
 }
 CASES = {'%s/%s' % (society, kind): ((society, kind), what)
          for society, (_, what) in SOCIETIES.items() for kind in KINDS
-         if society != 'ring-heavy-11000' or kind == '3-ring'}
+         if not society.startswith('ring-heavy') or kind == '3-ring'}
 DEFAULT = list(CASES)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the viewer's benchmark programs for speed and prints their figures on generated societies.
 # Usage: bench/bench_viewer.sh [MODE] [--timeout S] [--memory GIB] [--list] [CASE...]
-#   MODE: load (default), the file part of a Load without a window (see bench_viewer.py)
+#   MODE, one function below each:
+#     load (default): the file part of a Load without a window (see bench_viewer.py)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
