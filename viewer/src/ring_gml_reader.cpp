@@ -50,7 +50,7 @@ std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* 
 {
     damaged = false;
     word_reader words;
-    if (!words.open(file_name.c_str())) {
+    if (!words.open_streamed(file_name.c_str())) {
         std::printf("Error: open file %s\n", file_name.c_str());
         return nullptr;
     }

@@ -1,9 +1,10 @@
 #include "word_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
@@ -40,43 +41,85 @@ bool whole_number(std::string_view word, Number& value)
 
 bool word_reader::open(const char* file_name)
 {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in)
-        return false;
-    // Read straight into a buffer of the file's size; what is not a regular
-    // file (a directory) reads as no text.
+    // A buffer of the file's size; what is not a regular file (a directory)
+    // reads as no text.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file_name, error);
-    text_.reset(new char[error ? 0 : size]);
-    in.read(text_.get(), error ? 0 : static_cast<std::streamsize>(size));
-    size_ = static_cast<std::size_t>(in.gcount());
+    if (!open_file(file_name, error ? 0 : static_cast<std::size_t>(size)))
+        return false;
+    file_done_ = true;
+    file_.close();
+    return true;
+}
+
+bool word_reader::open_streamed(const char* file_name, std::size_t block)
+{
+    return open_file(file_name, block);
+}
+
+bool word_reader::open_file(const char* file_name, std::size_t block)
+{
+    file_.close();
+    file_.clear();
+    file_.open(file_name, std::ios::binary);
+    if (!file_)
+        return false;
+    text_.reset(new char[block]);
+    capacity_ = block;
+    size_ = 0;
     pos_ = 0;
     ran_out_ = false;
+    file_done_ = false;
+    refill();
     return true;
+}
+
+bool word_reader::refill()
+{
+    if (file_done_)
+        return false;
+    std::size_t unread = size_ - pos_;
+    if (unread == capacity_) {  // one word fills the block: make room
+        capacity_ = std::max<std::size_t>(2 * capacity_, 1);
+        std::unique_ptr<char[]> larger(new char[capacity_]);
+        std::memcpy(larger.get(), text_.get() + pos_, unread);
+        text_ = std::move(larger);
+    } else {
+        std::memmove(text_.get(), text_.get() + pos_, unread);
+    }
+    pos_ = 0;
+    file_.read(text_.get() + unread, static_cast<std::streamsize>(capacity_ - unread));
+    const std::size_t got = static_cast<std::size_t>(file_.gcount());
+    size_ = unread + got;
+    file_done_ = got == 0;
+    return got > 0;
 }
 
 void word_reader::skip_blanks()
 {
-    // Local copies: the compiler cannot know that the text's bytes leave them alone.
-    const char* text = text_.get();
-    const std::size_t size = size_;
-    std::size_t pos = pos_;
-    while (pos < size && is_blank(text[pos]))
-        ++pos;
-    pos_ = pos;
+    do {
+        // Local copies: the compiler cannot know that the text's bytes leave them alone.
+        const char* text = text_.get();
+        const std::size_t size = size_;
+        std::size_t pos = pos_;
+        while (pos < size && is_blank(text[pos]))
+            ++pos;
+        pos_ = pos;
+    } while (pos_ == size_ && refill());
 }
 
 bool word_reader::next(std::string_view& word)
 {
     skip_blanks();
-    const char* text = text_.get();
-    const std::size_t size = size_;
-    const std::size_t start = pos_;
-    std::size_t pos = start;
-    while (pos < size && !is_blank(text[pos]))
-        ++pos;
-    pos_ = pos;
-    word = std::string_view(text + start, pos - start);
+    std::size_t length = 0;
+    do {
+        const char* text = text_.get() + pos_;
+        const std::size_t size = size_ - pos_;
+        while (length < size && !is_blank(text[length]))
+            ++length;
+    } while (length == size_ - pos_ && refill());  // the word may go on in the next block
+    word = std::string_view(text_.get() + pos_, length);
+    pos_ += length;
     ran_out_ = word.empty();
     return !ran_out_;
 }
@@ -103,7 +146,7 @@ bool word_reader::next_int(int& value)
     int number = 0;
     while (pos < size && pos - digits < 9 && is_digit(text[pos]))
         number = number * 10 + (text[pos++] - '0');
-    if (pos > digits && (pos == size || is_blank(text[pos]))) {
+    if (pos > digits && (pos < size ? is_blank(text[pos]) : file_done_)) {
         pos_ = pos;
         ran_out_ = false;
         value = negative ? -number : number;
@@ -119,12 +162,10 @@ bool word_reader::next_real(double& value)
     return next(word) && whole_number(word, value);
 }
 
-bool word_reader::at_end() const
+bool word_reader::at_end()
 {
-    for (std::size_t i = pos_; i < size_; ++i)
-        if (!is_blank(text_[i]))
-            return false;
-    return true;
+    skip_blanks();
+    return pos_ == size_;
 }
 
 int leading_int(std::string_view word)
