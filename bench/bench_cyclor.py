@@ -12,11 +12,6 @@ import time
 import measure
 
 
-def deep_open(generations, n):
-    """Arguments of a deep society where most spouses come from outside."""
-    return ['--mode', 'deep', '--generations', str(generations), '--outsiders', '0.95', '--cousins', '0.02', str(n)]
-
-
 CASES = {
     # name: (arguments of generate_society.py, what it shows)
     'ring-heavy-500': (['500'], 'four generations of endogamous villages'),
@@ -24,9 +19,10 @@ CASES = {
     'ring-heavy-5000': (['5000'], 'the same, more rings'),
     'deep-5000': (['--mode', 'deep', '5000'], '180 generations with pedigree collapse; path limit in A1C1'),
     'deep-20000': (['--mode', 'deep', '20000'], 'the same, wider'),
-    'deep-open-5000': (deep_open(40, 5000), '40 generations, most spouses from outside; below the path limit'),
-    'deep-open-20000': (deep_open(40, 20000), 'the same, wider'),
-    'deep-open-80000-g20': (deep_open(20, 80000), 'the same in 20 generations, 80,000 individuals; 221 MB of rings'),
+    'deep-open-5000': (measure.deep_open(40, 5000), '40 generations, most spouses from outside; below the path limit'),
+    'deep-open-20000': (measure.deep_open(40, 20000), 'the same, wider'),
+    'deep-open-80000-g20': (measure.deep_open(20, 80000),
+                            'the same in 20 generations, 80,000 individuals; 221 MB of rings'),
     'deep-5000x50': (['--mode', 'deep', '--copies', '50', '5000'],
                      '50 renumbered copies of deep-5000 side by side; path limit in A1C1'),
     'wide-200000': (['--mode', 'wide', '200000'], 'five generations, no marriages'),

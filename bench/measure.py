@@ -13,6 +13,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SEED = 1
 
 
+def deep_open(generations, n):
+    """Arguments of a deep society where most spouses come from outside."""
+    return ['--mode', 'deep', '--generations', str(generations), '--outsiders', '0.95', '--cousins', '0.02', str(n)]
+
+
 def generate(arguments, folder, name):
     """Writes society-NAME.txt and marriages-NAME.txt into folder; returns their names."""
     subprocess.run([sys.executable, os.path.join(HERE, 'generate_society.py'), '--name', name, *arguments,

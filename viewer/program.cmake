@@ -36,3 +36,4 @@ target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
 
 include(${VISTALOOM_DIR}/tests/program/tests.cmake)
 include(${VISTALOOM_DIR}/tests/e2e/tests.cmake)
+include(${VISTALOOM_DIR}/bench/bench.cmake)

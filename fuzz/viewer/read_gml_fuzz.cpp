@@ -58,7 +58,7 @@ void expect_lookups(graph_gml& G)
     for (int i = 0; i < G.num_nodes; ++i) {
         const int label = leading_int(G.node_label[i]);
         const int found = G.find_node_id_gml(label);
-        FUZZ_EXPECT(found >= 0 && found <= i);
+        FUZZ_EXPECT(found >= 0 && found <= i && leading_int(G.node_label[found]) == label);
     }
     for (int e = 0; e < G.num_edges; ++e) {
         const int a = leading_int(G.node_label[G.edge_source[e]]);
@@ -66,6 +66,11 @@ void expect_lookups(graph_gml& G)
         const int found = G.find_edge_id_gml(a, b);
         FUZZ_EXPECT(found >= -1 && found < G.num_edges);
         FUZZ_EXPECT(found == G.find_edge_id_gml(b, a));
+        if (found != -1) {  // it joins the first nodes of the two numbers
+            const int from = G.find_node_id_gml(a), to = G.find_node_id_gml(b);
+            FUZZ_EXPECT((G.edge_source[found] == from && G.edge_target[found] == to)
+                        || (G.edge_source[found] == to && G.edge_target[found] == from));
+        }
     }
 }
 

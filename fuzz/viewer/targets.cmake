@@ -2,6 +2,8 @@
 set(VIEWER_DIR ${SUITE_DIR}/viewer)
 add_library(fuzz_viewer_models STATIC
   ${VIEWER_DIR}/src/word_reader.cpp
+  ${VIEWER_DIR}/src/node_index.cpp
+  ${VIEWER_DIR}/src/edge_index.cpp
   ${VIEWER_DIR}/src/graph_gml.cpp
   ${VIEWER_DIR}/src/graph_gml_reader.cpp
   ${VIEWER_DIR}/src/ring_gml.cpp

@@ -1,6 +1,9 @@
 #ifndef VISTALOOM_GRAPH_GML_H
 #define VISTALOOM_GRAPH_GML_H
 
+#include "edge_index.h"
+#include "node_index.h"
+
 #include <string>
 #include <vector>
 
@@ -42,6 +45,11 @@ public:
     std::vector<int> edge_num_points;  // 0..MAX_POINTS_EDGES
     std::vector<std::string> edge_fill;
 
+    // The lookups' indexes, built by index_drawing once a file is read whole
+    // and emptied by clear_gml.
+    node_index nodes_by_number;  // individual number -> first node position
+    edge_index edges_by_node;    // node position -> its edges, ascending
+
     // An empty drawing: every vector empty, both counts 0.
     graph_gml();
     // An empty drawing that then reads the named file as read_gml does
@@ -74,8 +82,12 @@ public:
     // Empties every vector and releases every point array; num_nodes and
     // num_edges keep their values.
     void clear_gml();
+    // Builds the lookups' indexes from the vectors; the reader calls it at
+    // the end of a complete read.
+    void index_drawing();
 
     // node_id of the first node whose label reads as `label`; -1 when none.
+    // The lookups see only the entries held, whatever the counts say.
     int find_node_id_gml(int label);
     // Index of the first edge joining the nodes of the two individual
     // numbers, in either direction; -1 when none.

@@ -1,7 +1,5 @@
 #include "graph_gml.h"
 
-#include "word_reader.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
@@ -15,14 +13,12 @@ std::size_t held(int count, std::size_t entries)
     return count > 0 ? std::min(static_cast<std::size_t>(count), entries) : 0;
 }
 
-// Index of the first edge from node position `source` to `target`; -1 when none.
-int first_edge(const graph_gml& G, int source, int target)
+// An edge index found by the index, or -1 when it lies beyond the edges held.
+int held_edge(const graph_gml& G, int edge)
 {
-    std::size_t edges = held(G.num_edges, G.edge_source.size());
-    for (std::size_t e = 0; e < edges; ++e)
-        if (G.edge_source[e] == source && G.edge_target[e] == target)
-            return static_cast<int>(e);
-    return -1;
+    if (edge == -1 || static_cast<std::size_t>(edge) >= held(G.num_edges, G.edge_source.size()))
+        return -1;
+    return edge;
 }
 
 }  // namespace
@@ -63,31 +59,33 @@ void graph_gml::clear_gml()
     edge_num_points.clear();
     edge_points_x.clear();
     edge_points_y.clear();
+
+    nodes_by_number.clear();
+    edges_by_node.clear();
+}
+
+void graph_gml::index_drawing()
+{
+    nodes_by_number.build(node_label);
+    edges_by_node.build(static_cast<int>(node_label.size()), edge_source, edge_target);
 }
 
 int graph_gml::find_node_id_gml(int label)
 {
-    std::size_t nodes = held(num_nodes, node_label.size());
-    for (std::size_t i = 0; i < nodes; ++i)
-        if (leading_int(node_label[i]) == label)
-            return node_id[i];
-    return -1;
+    int position = nodes_by_number.find(label);
+    if (position == -1 || static_cast<std::size_t>(position) >= held(num_nodes, node_label.size()))
+        return -1;
+    return node_id[position];
 }
 
 int graph_gml::find_edge_id_gml(int label1, int label2)
 {
-    int id_1 = find_node_id_gml(label1);
-    int id_2 = find_node_id_gml(label2);
-    int forward = first_edge(*this, id_1, id_2);
-    int backward = first_edge(*this, id_2, id_1);
-    if (forward == -1 || backward == -1)
-        return forward == -1 ? backward : forward;
-    return std::min(forward, backward);
+    return held_edge(*this, edges_by_node.first_between(find_node_id_gml(label1), find_node_id_gml(label2)));
 }
 
 bool graph_gml::son(int label_v, int label_w)
 {
-    return first_edge(*this, find_node_id_gml(label_w), find_node_id_gml(label_v)) != -1;
+    return held_edge(*this, edges_by_node.first_from_to(find_node_id_gml(label_w), find_node_id_gml(label_v))) != -1;
 }
 
 void graph_gml::print_gml() {}

@@ -63,6 +63,7 @@ public:
         }
         G_.num_nodes = nodes;
         G_.num_edges = edges;
+        G_.index_drawing();
         return true;
     }
 

@@ -6,32 +6,12 @@
 
 namespace {
 
-// Individual numbers to node positions of one drawing, each number of
-// 0..9999 looked up once per file (an entry 0 means not looked up yet).
-class node_lookup {
-public:
-    explicit node_lookup(graph_gml* G) : G_(G), already_find_node(10000, 0) {}
-
-    int operator()(int number)
-    {
-        if (number < 0 || number >= static_cast<int>(already_find_node.size()))
-            return G_->find_node_id_gml(number);
-        int& entry = already_find_node[number];
-        if (entry == 0)
-            entry = G_->find_node_id_gml(number);
-        return entry;
-    }
-
-private:
-    graph_gml* G_;
-    std::vector<int> already_find_node;
-};
-
 // Reads one ring of a kind with `chains` marriages and chains: the
-// marriages line, the junction line and the path line. False when the
-// ring is cut off or holds a malformed token.
-bool read_ring(word_reader& words, node_lookup& position, int chains, ring_gml& ring)
+// marriages line, the junction line and the path line, whose node positions
+// go to `walk`. False when the ring is cut off or holds a malformed token.
+bool read_ring(word_reader& words, graph_gml& G, int chains, ring_gml& ring, std::vector<int>& walk)
 {
+    auto position = [&G](int number) { return G.find_node_id_gml(number); };
     int stop = 0;
     for (int m = 0; m < chains; ++m) {
         int husband_side, wife_side;
@@ -56,11 +36,12 @@ bool read_ring(word_reader& words, node_lookup& position, int chains, ring_gml& 
         }
     }
 
+    walk.clear();
     int number;
     do {
         if (!words.next_int(number))
             return false;
-        ring.path->push_back(position(number));
+        walk.push_back(position(number));
     } while (number != stop);
     return true;
 }
@@ -69,7 +50,7 @@ std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* 
 {
     damaged = false;
     word_reader words;
-    if (!words.open(file_name.c_str())) {
+    if (!words.open_streamed(file_name.c_str())) {
         std::printf("Error: open file %s\n", file_name.c_str());
         return nullptr;
     }
@@ -81,18 +62,17 @@ std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* 
         return nullptr;
 
     auto rings = std::make_unique<std::vector<ring_gml*>>();
-    node_lookup position(G);
+    std::vector<int> walk;  // the walk being read, copied to its ring at its exact size
     while (!words.at_end()) {
-        auto ring = std::make_unique<ring_gml>();
-        auto walk = std::make_unique<std::vector<int>>();
-        ring->path = walk.get();
-        if (!read_ring(words, position, chains, *ring)) {
+        ring_gml ring;
+        if (!read_ring(words, *G, chains, ring, walk)) {
             std::printf("Error reading %s: ring %zu is cut off or malformed\n", file_name.c_str(), rings->size() + 1);
             damaged = true;
             break;
         }
-        walk.release();
-        rings->push_back(ring.release());
+        auto kept = std::make_unique<ring_gml>(ring);
+        kept->path = new std::vector<int>(walk);
+        rings->push_back(kept.release());
     }
     if (rings->empty())
         return nullptr;

@@ -1,9 +1,10 @@
 #include "ring_list.h"
 
 #include "ring_texts.h"
+#include "text_line.h"
 #include "viewer_state.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -37,21 +38,30 @@ double ring_list_width_factor(int kind)
 
 void format_ring_line(char* line, size_t size, int kind, int index, const ring_gml& R)
 {
-    const int number = index + 1;
-    auto l = member_label;
-    switch (kind) {
-        case 2:
-            std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-[%s %s]", number, l(R.pair_u), l(R.pair_v), l(R.pair_x),
-                          l(R.pair_y), l(R.s_uv), l(R.s_xy));
-            break;
-        case 3:
-            std::snprintf(line, size, "%d: -(%s %s)-(%s %s)-(%s %s)-[%s %s %s]", number, l(R.pair_u), l(R.pair_v),
-                          l(R.pair_x), l(R.pair_y), l(R.pair_w), l(R.pair_z), l(R.s_uv), l(R.s_xy), l(R.s_wz));
-            break;
-        default:
-            std::snprintf(line, size, "%d: -(%s %s)-[%s]", number, l(R.pair_u), l(R.pair_v), l(R.s_uv));
-            break;
+    // "%d: " and the chains' ends "-(%s %s)" pair by pair, then "-[" and the junctions, blank
+    // between, and "]"; put together piece by piece, as snprintf would be slow for a long list.
+    const int chains = (kind == 2 || kind == 3) ? kind : 1;
+    const int ends[3][2] = {{R.pair_u, R.pair_v}, {R.pair_x, R.pair_y}, {R.pair_w, R.pair_z}};
+    const int junctions[3] = {R.s_uv, R.s_xy, R.s_wz};
+    char number[16];
+    *std::to_chars(number, number + sizeof number - 1, index + 1).ptr = '\0';
+
+    text_line text(line, size);
+    text.add(number);
+    text.add(": ");
+    for (int c = 0; c < chains; ++c) {
+        text.add("-(");
+        text.add(member_label(ends[c][0]));
+        text.add(" ");
+        text.add(member_label(ends[c][1]));
+        text.add(")");
     }
+    text.add("-[");
+    for (int c = 0; c < chains; ++c) {
+        text.add(c == 0 ? "" : " ");
+        text.add(member_label(junctions[c]));
+    }
+    text.add("]");
 }
 
 bool first_chain_in_drawing(const ring_gml& R)

@@ -1,31 +1,9 @@
 #include "ring_texts.h"
 
+#include "text_line.h"
 #include "viewer_state.h"
 
-#include <cstring>
-
 namespace {
-
-// Appends to a zero-terminated buffer, never past its end.
-class text_line {
-public:
-    text_line(char* buf, size_t size) : buf_(buf), size_(size) { buf_[0] = '\0'; }
-
-    void add(const char* s)
-    {
-        size_t n = std::strlen(s);
-        if (n > size_ - 1 - len_)
-            n = size_ - 1 - len_;
-        std::memcpy(buf_ + len_, s, n);
-        len_ += n;
-        buf_[len_] = '\0';
-    }
-
-private:
-    char* buf_;
-    size_t size_;
-    size_t len_ = 0;
-};
 
 bool is_man(int m)
 {

@@ -1,7 +1,9 @@
 #ifndef VISTALOOM_WORD_READER_H
 #define VISTALOOM_WORD_READER_H
 
-#include <string>
+#include <cstddef>
+#include <fstream>
+#include <memory>
 #include <string_view>
 
 // The white-space separated words of one text file, handed out in order.
@@ -9,8 +11,13 @@
 // tells a file that ended early from a word that is not a number.
 class word_reader {
 public:
-    // Reads the whole file; false when it cannot be opened.
+    // Reads the whole file at once: every word handed out stays valid as long
+    // as the reader. False when the file cannot be opened.
     bool open(const char* file_name);
+    // Reads the file `block` bytes at a time (more for a longer word), so
+    // that a large file is never held whole: a word handed out stays valid
+    // only until the next read.
+    bool open_streamed(const char* file_name, std::size_t block = std::size_t{1} << 20);
 
     bool next(std::string_view& word);
     bool skip(int count);
@@ -20,13 +27,23 @@ public:
     bool next_real(double& value);
 
     // No word left.
-    bool at_end() const;
+    bool at_end();
     // The last read found no word.
     bool ran_out() const { return ran_out_; }
 
 private:
-    std::string text_;
-    std::size_t pos_ = 0;
+    bool open_file(const char* file_name, std::size_t block);
+    // Moves the unread bytes to the front and reads more of the file after
+    // them; false when nothing more came.
+    bool refill();
+    void skip_blanks();
+
+    std::ifstream file_;
+    bool file_done_ = true;         // every byte of the file is in text_
+    std::unique_ptr<char[]> text_;  // the bytes read and not yet dropped
+    std::size_t capacity_ = 0;      // room in text_
+    std::size_t size_ = 0;          // bytes in text_
+    std::size_t pos_ = 0;           // next byte to read
     bool ran_out_ = false;
 };
 

@@ -18,9 +18,9 @@ GLUI_List::GLUI_List(GLUI_Panel* parent, bool scrollbar, int id, GLUI_CB cb)
     update_rows();
 }
 
-void GLUI_List::add_item(int id, const char* text)
+void GLUI_List::add_item(int, const char* text)
 {
-    model_.add(id, text);
+    model_.add(text);
     changed();
 }
 
@@ -87,7 +87,6 @@ void GLUI_List::draw(Painter& p, bool) const
     int tw = requested_w_;
     p.fill(x_, y_, tw, h_, Tone::field);
     p.sunken(x_, y_, tw, h_);
-    const auto& items = model_.items();
     for (int row = 0; row < model_.rows(); ++row) {
         int line = model_.start() + row;
         if (line >= model_.size())
@@ -96,7 +95,7 @@ void GLUI_List::draw(Painter& p, bool) const
         bool current = line == model_.current();
         if (current)
             p.fill(x_ + border, y, tw - 2 * border, line_height, Tone::highlight);
-        const std::string& t = items[line].text;
+        const std::string_view t = model_.text(line);
         p.text(x_ + border + 2, y + text_ascent, t.data(), chars_fitting(t.data(), t.size(), tw - 2 * border - 4),
                current ? Tone::highlight_text : Tone::text);
     }

@@ -4,16 +4,25 @@
 
 namespace glui_detail {
 
-void ListModel::add(int id, const char* text)
+void ListModel::add(const char* text)
 {
-    items_.push_back({id, text ? text : ""});
+    if (text)
+        texts_ += text;
+    ends_.push_back(texts_.size());
 }
 
 void ListModel::clear()
 {
-    items_.clear();
+    texts_ = std::string();  // a long list gives its memory back
+    ends_ = std::vector<std::size_t>();
     current_ = 0;
     start_ = 0;
+}
+
+std::string_view ListModel::text(int line) const
+{
+    const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
+    return std::string_view(texts_).substr(begin, ends_[line] - begin);
 }
 
 int ListModel::max_start() const

@@ -9,7 +9,7 @@ ListModel model(int lines, int rows)
 {
     ListModel m;
     for (int i = 0; i < lines; ++i)
-        m.add(i, "line");
+        m.add("line");
     m.set_rows(rows);
     return m;
 }
@@ -61,6 +61,21 @@ TEST(ListModel, ClearResetsCurrentAndStart)
     EXPECT_EQ(m.size(), 0);
     EXPECT_EQ(m.current(), 0);
     EXPECT_EQ(m.start(), 0);
+}
+
+TEST(ListModel, EachLineKeepsItsText)
+{
+    ListModel m;
+    for (const char* text : std::initializer_list<const char*>{"1: -(5 6)-[1]", "", nullptr, "10: -(12 13)-[11]"})
+        m.add(text);
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_EQ(m.text(0), "1: -(5 6)-[1]");
+    EXPECT_EQ(m.text(1), "");
+    EXPECT_EQ(m.text(2), "");  // no text: an empty line
+    EXPECT_EQ(m.text(3), "10: -(12 13)-[11]");
+    m.clear();
+    m.add("again");
+    EXPECT_EQ(m.text(0), "again");
 }
 
 TEST(ListModel, ThumbFollowsTheStartLine)

@@ -90,6 +90,21 @@ TEST(DrawingReader, ClearEmptiesEverythingAndKeepsTheCounts)
     // lookups after a clear see no node, whatever the counts say
     EXPECT_EQ(G.find_node_id_gml(1), -1);
     EXPECT_EQ(G.find_edge_id_gml(1, 3), -1);
+    EXPECT_FALSE(G.son(3, 1));
+}
+
+TEST(DrawingReader, LookupsSeeOnlyTheNodesTheCountHolds)
+{
+    graph_gml G;
+    bool ok;
+    read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
+    G.num_nodes = 0;  // what a Load sets before it reads
+    EXPECT_EQ(G.find_node_id_gml(1), -1);
+    EXPECT_EQ(G.find_edge_id_gml(1, 3), -1);
+    G.num_nodes = 6;
+    G.num_edges = 0;
+    EXPECT_EQ(G.find_node_id_gml(1), 0);
+    EXPECT_EQ(G.find_edge_id_gml(1, 3), -1);
 }
 
 TEST(DrawingReader, SecondDrawingAfterClearHoldsOnlyItsOwnEntries)
@@ -108,6 +123,10 @@ TEST(DrawingReader, SecondDrawingAfterClearHoldsOnlyItsOwnEntries)
     EXPECT_EQ(G.node_nasc, std::vector<int>{1});
     EXPECT_EQ(G.node_morte, std::vector<int>{2});
     EXPECT_TRUE(G.edge_source.empty() && G.edge_num_points.empty() && G.edge_fill.empty());
+    // the lookups know the second drawing only
+    EXPECT_EQ(G.find_node_id_gml(42), 0);
+    EXPECT_EQ(G.find_node_id_gml(1), -1);
+    EXPECT_EQ(G.find_edge_id_gml(1, 3), -1);
 }
 
 TEST(DrawingReader, EmptyNameAndMissingFileLeaveTheDrawingAndLetTheLoadGoOn)
@@ -243,6 +262,71 @@ TEST(DrawingLookup, NodesByLabel)
     EXPECT_EQ(G.find_node_id_gml(12), 4);
     EXPECT_EQ(G.find_node_id_gml(5), 5);
     EXPECT_EQ(G.find_node_id_gml(8), -1);
+}
+
+// Numbers of the whole int range among thousands of nodes: beyond 9999,
+// negative, repeated, and numbers that no node carries; numbers scattered
+// over the int range and numbers close together.
+TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
+{
+    const int nodes = 12000;
+    struct Spread {
+        const char* what;
+        int step;       // between the numbers carried, shuffled, around 0
+        bool extremes;  // the ends of the int range carried too
+    };
+    for (const Spread& spread : {Spread{"scattered", 3, true}, Spread{"close together", 2, false}}) {
+        SCOPED_TRACE(spread.what);
+        std::vector<std::string> labels;
+        for (int k = 0; k < nodes; ++k)
+            labels.push_back(std::to_string(((k * 7919) % nodes - nodes / 2) * spread.step));
+        labels.push_back(labels[5000]);  // a repeated label: its first node is found
+        if (spread.extremes)
+            labels.insert(labels.end(), {"2147483647", "-2147483648", "99999999999"});
+        graph_gml G;
+        bool ok;
+        read_quietly(G, scratch_file(labelled_drawing(labels)), ok);
+        ASSERT_TRUE(ok);
+        for (int k = 0; k < nodes; ++k) {
+            const int number = std::stoi(labels[k]);
+            ASSERT_EQ(G.find_node_id_gml(number), k) << number;
+            ASSERT_EQ(G.find_node_id_gml(number + 1), -1) << number + 1;  // carried by no node
+        }
+        // 99999999999 reads as 2147483647 too
+        EXPECT_EQ(G.find_node_id_gml(2147483647), spread.extremes ? nodes + 1 : -1);
+        EXPECT_EQ(G.find_node_id_gml(-2147483647 - 1), spread.extremes ? nodes + 2 : -1);
+    }
+}
+
+// Parallel edges, edges both ways and a loop between nodes numbered beyond 9999 and below 0.
+TEST(DrawingLookup, ParallelEdgesAndLoops)
+{
+    graph_gml G;
+    bool ok;
+    std::string blocks = node_block(0, "10000") + node_block(1, "-5") + node_block(2, "20000") + edge_block(2, 0)
+                         + edge_block(1, 0) + edge_block(0, 1) + edge_block(0, 1) + edge_block(1, 1) + edge_block(0, 2);
+    read_quietly(G, scratch_file(drawing_text(blocks)), ok);
+    ASSERT_TRUE(ok);
+    struct Case {
+        int a, b;
+        int edge;     // find_edge_id_gml(a, b) and (b, a)
+        bool b_of_a;  // son(b, a): an edge leads from a to b
+        bool a_of_b;  // son(a, b)
+    };
+    const Case cases[] = {
+        {10000, -5, 1, true, true},                                      // 1 is -5 -> 10000; 2 and 3 are 10000 -> -5
+        {10000, 20000, 0, true, true},                                   // 0 is 20000 -> 10000, 5 the reverse
+        {-5, -5, 4, true, true},                                         // the loop
+        {-5, 20000, -1, false, false},                                   // not joined
+        {10000, 10000, -1, false, false}, {10000, 7, -1, false, false},  // no node for 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+        EXPECT_EQ(G.find_edge_id_gml(c.a, c.b), c.edge);
+        EXPECT_EQ(G.find_edge_id_gml(c.b, c.a), c.edge);
+        EXPECT_EQ(G.son(c.b, c.a), c.b_of_a);
+        EXPECT_EQ(G.son(c.a, c.b), c.a_of_b);
+    }
 }
 
 TEST(DrawingLookup, EdgesInEitherDirectionFirstInFileOrder)

@@ -107,6 +107,42 @@ TEST_F(RingReader, TwoAndThreeChains)
     expect_ring(*(*three)[0], {{0, 7, 1, 3, 4, 6}, 0, 1, 2, 3, 4, 5, 6, 7, 8, {0, 2, 1, 3, 5, 4, 6, 8, 7}});
 }
 
+// Words are separated by the C locale's white space only; a number may carry a
+// sign and leading zeros, within the range of int.
+TEST_F(RingReader, WhiteSpaceAndNumberForms)
+{
+    const chains first = {{4, 5, -1, -1, -1, -1}, 4, 5, 0, -1, -1, -1, -1, -1, -1, {4, 2, 0, 3, 5}};
+    struct Case {
+        const char* what;
+        std::string text;
+        chains ring;
+    };
+    const std::vector<Case> cases = {
+        {"every white-space character", "A1C1\t\v\f\r\n5\t-\v6\fs1\r1 u 5\n\nv 6\r\n0005 0003\t0001\v0004\f0006",
+         first},
+        {"signs and leading zeros", "A1C1\n+5 - 000000006\ns1 +0001 u 0000000005 v 6\n5 3 +1 4 0000000006\n", first},
+        {"numbers no node carries",
+         "A1C1\n-2147483648 - 6\ns1 -0 u 2147483647 v -7\n-2147483648 10000 6\n",
+         {{-1, 5, -1, -1, -1, -1}, -1, -1, -1, -1, -1, -1, -1, -1, -1, {-1, -1, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ring_list rings = read_rings(kind::A1C1, scratch_file(c.text), family, printed);
+        EXPECT_EQ(printed, "");
+        ASSERT_NE(rings, nullptr);
+        ASSERT_EQ(rings->size(), 1u);
+        expect_ring(*(*rings)[0], c.ring);
+    }
+    // other bytes belong to a word: 0005, the byte 0xA0 and 0003 make no number, nor does 2147483648
+    for (const char* text : {"A1C1\n5 - 6\ns1 1 u 5 v 6\n0005\xA0"
+                             "0003 0006\n",
+                             "A1C1\n5 - 6\ns1 2147483648 u 5 v 6\n"}) {
+        std::string name = scratch_file(text);
+        EXPECT_EQ(read_rings(kind::A1C1, name, family, printed), nullptr);
+        EXPECT_EQ(printed, "Error reading " + name + ": ring 1 is cut off or malformed\n");
+    }
+}
+
 TEST_F(RingReader, NoRingGivesNull)
 {
     struct Case {

@@ -216,7 +216,11 @@ private:
     void draw_menu(glui_detail::Painter& p) const;
     bool pick(int x, int y);  // a click while the item menu is open
 
-    std::vector<glui_detail::ListModel::Item> items_;
+    struct Item {
+        int id;            // the value the live variable takes when the item is picked
+        std::string text;  // what the box and the menu show
+    };
+    std::vector<Item> items_;
     int shown_ = 0;  // index into items_
     int* live_;
 };
@@ -225,6 +229,7 @@ class GLUI_List : public GLUI_Control {
 public:
     GLUI_List(GLUI_Panel* parent, bool scrollbar = false, int id = -1, GLUI_CB cb = nullptr);
 
+    // A line at the end; lines are known by their position, the id is not kept.
     void add_item(int id, const char* text);
     void delete_all();
     int get_current_item() const;  // the current line, counted from 0

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glui_detail {
@@ -86,17 +87,13 @@ private:
 };
 
 // Lines of a scrolling list with the current line and the first line shown.
+// The texts are kept back to back in one buffer.
 class ListModel {
 public:
-    struct Item {
-        int id;
-        std::string text;
-    };
-
-    void add(int id, const char* text);
+    void add(const char* text);
     void clear();  // also resets the current and the first shown line
-    const std::vector<Item>& items() const { return items_; }
-    int size() const { return static_cast<int>(items_.size()); }
+    int size() const { return static_cast<int>(ends_.size()); }
+    std::string_view text(int line) const;  // 0 <= line < size()
 
     int current() const { return current_; }
     int start() const { return start_; }
@@ -115,7 +112,8 @@ public:
 private:
     int max_start() const;
 
-    std::vector<Item> items_;
+    std::string texts_;              // every line's text, back to back
+    std::vector<std::size_t> ends_;  // where each line's text ends in texts_
     int current_ = 0;
     int start_ = 0;
     int rows_ = 1;
