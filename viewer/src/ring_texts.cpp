@@ -29,7 +29,7 @@ private:
 
 bool is_man(int m)
 {
-    return G_draw.node_type[m] == "rectangle";
+    return G_draw.node_is_man[m];
 }
 
 }  // namespace
