@@ -3,6 +3,7 @@
 #define VISTALOOM_VIEWER_STATE_H
 
 #include "graph_gml.h"
+#include "network_arrays.h"
 #include "ring_finder_output.h"
 #include "ring_gml.h"
 
@@ -13,6 +14,8 @@ constexpr int NAME_SIZE = 150;  // every file name buffer, terminating zero incl
 constexpr int MESSAGE_SIZE = 150;
 
 extern graph_gml G_draw;
+// The vertex arrays of G_draw, built by read_drawing and emptied by empty_drawing.
+extern network_arrays G_arrays;
 extern std::vector<ring_gml*>* VR_draw;
 extern int axcx;
 extern int id_window_glut;
@@ -35,6 +38,13 @@ extern char* path_rings;
 extern std::optional<ring_finder_run> last_ring_run;
 // Whether the layout builder's run of the last "Create Rings" ended well; true before the first one.
 extern bool last_layout_ended_well;
+
+// Empties G_draw and its vertex arrays; num_nodes becomes 0.
+void empty_drawing();
+
+// Reads the named drawing GML file into G_draw (see graph_gml::read_gml, whose result it returns)
+// and builds its vertex arrays.
+bool read_drawing(char* graph_name);
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();

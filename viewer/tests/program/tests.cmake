@@ -26,6 +26,7 @@ add_executable(vistaloom_callback_tests
   ${PROGRAM_TESTS_DIR}/panel_commands_test.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom_callback_tests PRIVATE vistaloom_test_fixtures glui_core GTest::gtest_main)
+target_compile_definitions(vistaloom_callback_tests PRIVATE GL_GLEXT_PROTOTYPES)
 gtest_discover_tests(vistaloom_callback_tests TEST_PREFIX vistaloom.)
 
 # The real window under a private Xvfb. Mesa and X libraries keep memory until exit,
