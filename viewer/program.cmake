@@ -8,6 +8,7 @@ set(VISTALOOM_DIR ${CMAKE_CURRENT_LIST_DIR})
 add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/viewer_state.cpp
   ${VISTALOOM_DIR}/src/network_arrays.cpp
+  ${VISTALOOM_DIR}/src/visible_nodes.cpp
   ${VISTALOOM_DIR}/src/ring_texts.cpp
   ${VISTALOOM_DIR}/src/ring_list.cpp
   ${VISTALOOM_DIR}/src/load_names.cpp

@@ -7,8 +7,9 @@
 
 #include <vector>
 
-constexpr int MAN_VERTICES = 3;    // a man: one triangle, apex up on the screen
-constexpr int WOMAN_VERTICES = 42;  // a woman: a disc as a triangle fan, its centre and 41 rim points
+constexpr int MAN_VERTICES = 3;       // a man: one triangle, apex up on the screen
+constexpr int WOMAN_VERTICES = 42;    // a woman: a disc as a triangle fan, its centre and 41 rim points
+constexpr double NODE_HALF_SIZE = 5;  // either shape lies within this distance of the centre in x and y
 
 // The shapes of the nodes and the segments of the edges of one drawing, as x, y pairs of
 // single-precision drawing coordinates, in the values the display has always drawn.
@@ -19,9 +20,6 @@ struct network_arrays {
     explicit network_arrays(const graph_gml& G);
 
     std::vector<float> node_vertices;  // every man's triangle in node order, then every woman's fan
-    int man_vertices = 0;              // vertices of the men's triangles, at the start of node_vertices
-    std::vector<int> woman_first;      // first vertex of each woman's fan, in node order
-    std::vector<int> woman_count;      // WOMAN_VERTICES for each fan, as a multiple draw takes them
     std::vector<int> node_first;       // first vertex of each node's shape, by node position
 
     std::vector<float> edge_vertices;  // GL_LINES pairs, edge after edge in file order

@@ -11,7 +11,7 @@ struct disc_rim {
     disc_rim()
     {
         const int sections = 40;
-        const float radius = 5.0f;
+        const float radius = static_cast<float>(NODE_HALF_SIZE);
         const float twoPi = 6.28318f;
         for (int i = 0; i <= sections; ++i) {
             dx[i] = radius * static_cast<float>(std::cos(i * twoPi / sections));
@@ -33,12 +33,10 @@ void add_node_shapes(const graph_gml& G, network_arrays& arrays)
     static const disc_rim rim;
     const int nodes = static_cast<int>(G.node_x.size());
     const int men = static_cast<int>(std::count(G.node_is_man.begin(), G.node_is_man.begin() + nodes, true));
-    arrays.man_vertices = men * MAN_VERTICES;
-    arrays.node_vertices.resize(2 * (arrays.man_vertices + (nodes - men) * WOMAN_VERTICES));
+    arrays.node_vertices.resize(2 * (men * MAN_VERTICES + (nodes - men) * WOMAN_VERTICES));
     arrays.node_first.resize(nodes);
-    arrays.woman_first.reserve(nodes - men);
     int next_man = 0;
-    int next_woman = arrays.man_vertices;
+    int next_woman = men * MAN_VERTICES;
     for (int n = 0; n < nodes; ++n) {
         const float x = static_cast<float>(G.node_x[n]);
         const float y = static_cast<float>(G.node_y[n]);
@@ -46,12 +44,12 @@ void add_node_shapes(const graph_gml& G, network_arrays& arrays)
         arrays.node_first[n] = next;
         float* v = &arrays.node_vertices[2 * next];
         if (G.node_is_man[n]) {
-            const float corners[2 * MAN_VERTICES] = {x, y - 5, x - 5, y + 5, x + 5, y + 5};
+            const float h = static_cast<float>(NODE_HALF_SIZE);
+            const float corners[2 * MAN_VERTICES] = {x, y - h, x - h, y + h, x + h, y + h};
             std::copy(corners, corners + 2 * MAN_VERTICES, v);
             next += MAN_VERTICES;
             continue;
         }
-        arrays.woman_first.push_back(next);
         v[0] = x;
         v[1] = y;
         for (int i = 0; i < WOMAN_VERTICES - 1; ++i) {
@@ -60,7 +58,6 @@ void add_node_shapes(const graph_gml& G, network_arrays& arrays)
         }
         next += WOMAN_VERTICES;
     }
-    arrays.woman_count.assign(arrays.woman_first.size(), WOMAN_VERTICES);
 }
 
 // Straight between the end centres without points, nothing with one point, else from each point

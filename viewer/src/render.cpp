@@ -2,6 +2,7 @@
 
 #include "ring_texts.h"
 #include "viewer_state.h"
+#include "visible_nodes.h"
 
 #include <GL/glut.h>
 
@@ -160,11 +161,14 @@ void draw_nodes()
 {
     if (!network_loaded())
         return;
+    static visible_nodes visible;  // its lists keep their room from frame to frame
+    visible.select(G_draw, G_arrays, {pos_x, pos_y, scale, window_width, window_height});
     glColor3f(network_grey, network_grey, network_grey);
     const vertex_array nodes(G_arrays.node_vertices);
-    glDrawArrays(GL_TRIANGLES, 0, G_arrays.man_vertices);
-    glMultiDrawArrays(GL_TRIANGLE_FAN, G_arrays.woman_first.data(), G_arrays.woman_count.data(),
-                      static_cast<int>(G_arrays.woman_first.size()));
+    glMultiDrawArrays(GL_TRIANGLES, visible.man_first.data(), visible.man_count.data(),
+                      static_cast<int>(visible.man_first.size()));
+    glMultiDrawArrays(GL_TRIANGLE_FAN, visible.woman_first.data(), visible.woman_count.data(),
+                      static_cast<int>(visible.woman_first.size()));
 }
 
 void draw_ring_in_graph()

@@ -13,7 +13,8 @@ add_executable(vistaloom_core_tests
   ${PROGRAM_TESTS_DIR}/load_files_test.cpp
   ${PROGRAM_TESTS_DIR}/launcher_test.cpp
   ${PROGRAM_TESTS_DIR}/ring_finder_output_test.cpp
-  ${PROGRAM_TESTS_DIR}/status_texts_test.cpp)
+  ${PROGRAM_TESTS_DIR}/status_texts_test.cpp
+  ${PROGRAM_TESTS_DIR}/visible_nodes_test.cpp)
 target_link_libraries(vistaloom_core_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
 gtest_discover_tests(vistaloom_core_tests TEST_PREFIX vistaloom.)
 
