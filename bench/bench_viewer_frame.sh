@@ -24,10 +24,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 bench/generate_society.py --name bench "$@" 1 "$work"
 echo "commit $(git rev-parse --short HEAD), Release build in build-bench/; society: $*"
+# Runs a program of the suite in the work folder; stops with its last line when it fails.
+run() {
+  if ! "$@" >"$work/run.out" 2>&1; then
+    echo "$(basename "$1") failed on this society: $(tail -n 1 "$work/run.out")" >&2
+    exit 1
+  fi
+}
 (
   cd "$work"
-  "$build/layout-builder/stratoplot" society-bench.txt >/dev/null
-  "$build/ring-finder/cyclor" society-bench.txt marriages-bench.txt >/dev/null
+  run "$build/layout-builder/stratoplot" society-bench.txt
+  run "$build/ring-finder/cyclor" society-bench.txt marriages-bench.txt
   xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
     "$build/viewer/vistaloom_frame_bench" society-bench.txt "$kind" "$frames"
 )
