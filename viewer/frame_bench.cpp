@@ -27,7 +27,7 @@ struct bench_request {
     int frames;           // frames drawn at each zoom
 };
 
-bench_request request;
+bench_request request;  // set by main for the display callback, which takes no arguments
 
 double frame_ms()
 {
