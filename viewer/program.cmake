@@ -7,6 +7,8 @@ set(VISTALOOM_DIR ${CMAKE_CURRENT_LIST_DIR})
 # and the texts of the status line.
 add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/viewer_state.cpp
+  ${VISTALOOM_DIR}/src/network_arrays.cpp
+  ${VISTALOOM_DIR}/src/visible_nodes.cpp
   ${VISTALOOM_DIR}/src/ring_texts.cpp
   ${VISTALOOM_DIR}/src/ring_list.cpp
   ${VISTALOOM_DIR}/src/load_names.cpp
@@ -27,12 +29,21 @@ add_library(vistaloom_callbacks OBJECT
   ${VISTALOOM_DIR}/src/drawing_routines.cpp
   ${VISTALOOM_DIR}/src/panel_commands.cpp)
 target_link_libraries(vistaloom_callbacks PUBLIC vistaloom_core glui_core)
+# glMultiDrawArrays draws the women's discs.
+target_compile_definitions(vistaloom_callbacks PUBLIC GL_GLEXT_PROTOTYPES)
 
 add_executable(vistaloom
   ${VISTALOOM_DIR}/main.cpp
   ${VISTALOOM_DIR}/src/window_gml.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
+
+# Frames of the real display timed under Xvfb, for bench/bench_viewer_frame.sh.
+add_executable(vistaloom_frame_bench
+  ${VISTALOOM_DIR}/frame_bench.cpp
+  ${VISTALOOM_DIR}/src/window_gml.cpp
+  $<TARGET_OBJECTS:vistaloom_callbacks>)
+target_link_libraries(vistaloom_frame_bench PRIVATE vistaloom_core glui)
 
 include(${VISTALOOM_DIR}/tests/program/tests.cmake)
 include(${VISTALOOM_DIR}/tests/e2e/tests.cmake)

@@ -13,6 +13,7 @@ void measures(graph_gml* G_draw, int* imin_x, int* imin_y, int* imax_x, int* ima
 
 // Moves nodes and bend points so that node imin_x gets x 0 and node imin_y gets y 0.
 // Does nothing when either index names no node. The last two indexes are not read.
+// The display draws G_draw from G_arrays, built when the drawing was read; they do not move.
 void normalize(graph_gml* G_draw, int imin_x, int imin_y, int imax_x, int imax_y);
 
 // Draws at most `len` characters of `string`, up to its terminating zero, at raster position

@@ -33,6 +33,7 @@ public:
     std::vector<int> node_morte;  // first five characters of the death word
     std::vector<double> node_lineWidth;
     std::vector<std::string> node_type;  // "rectangle" for a man, "oval" for a woman
+    std::vector<bool> node_is_man;       // node_type is "rectangle": decided once, when the node is read
     std::vector<double> node_width;
 
     std::vector<int> edge_source;  // node position of the parent

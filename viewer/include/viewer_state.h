@@ -3,6 +3,7 @@
 #define VISTALOOM_VIEWER_STATE_H
 
 #include "graph_gml.h"
+#include "network_arrays.h"
 #include "ring_finder_output.h"
 #include "ring_gml.h"
 
@@ -14,6 +15,8 @@ constexpr int MESSAGE_SIZE = 150;  // the help line's buffer, terminating zero i
 
 // The loaded drawing (the drawing GML file of the last Load); num_nodes 0 when none is loaded.
 extern graph_gml G_draw;
+// The vertex arrays of G_draw, built by read_drawing and emptied by empty_drawing.
+extern network_arrays G_arrays;
 // The rings of the ring vis file of the last Load, in file order; null when none are loaded.
 extern std::vector<ring_gml*>* VR_draw;
 // Ring kind of the ring file of the last Load: 1 A1C1, 2 A2C2, 3 A3C3; 0 when it opened none or
@@ -55,6 +58,13 @@ extern char* path_rings;
 extern std::optional<ring_finder_run> last_ring_run;
 // Whether the layout builder's run of the last "Create Rings" ended well; true before the first one.
 extern bool last_layout_ended_well;
+
+// Empties G_draw and its vertex arrays; num_nodes becomes 0.
+void empty_drawing();
+
+// Reads the named drawing GML file into G_draw (see graph_gml::read_gml, whose result it returns)
+// and builds its vertex arrays.
+bool read_drawing(char* graph_name);
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();

@@ -29,6 +29,10 @@ public:
     void draw_graph_gml(graph_gml* G, std::vector<ring_gml*>* VR, int type);
 };
 
+// The OpenGL state that the display relies on: smoothed lines with blending, line width 1.5,
+// point size 1, and the drawing's y axis pointing down. Needs the main window current.
+void set_drawing_gl_state();
+
 // The control panel, a GLUI subwindow along the right edge of the main window.
 extern GLUI* glui;
 // The panel titled "Max. charac.: 150" that holds the two edit boxes.

@@ -46,6 +46,7 @@ void graph_gml::clear_gml()
     node_morte.clear();
     node_lineWidth.clear();
     node_type.clear();
+    node_is_man.clear();
     node_width.clear();
 
     for (double* points : edge_points_x)

@@ -104,6 +104,7 @@ private:
         G_.node_morte.push_back(leading_int(morte.substr(0, 5)));
         G_.node_lineWidth.push_back(line_width);
         G_.node_type.push_back(unquoted(type));
+        G_.node_is_man.push_back(G_.node_type.back() == "rectangle");
         G_.node_width.push_back(width);
         return true;
     }

@@ -8,13 +8,6 @@
 
 namespace {
 
-void empty_drawing()
-{
-    if (G_draw.num_nodes != 0)
-        G_draw.clear_gml();
-    G_draw.num_nodes = 0;
-}
-
 std::vector<ring_gml*>* read_rings(int kind, const char* rings_name, bool& damaged)
 {
     ring_gml R;
@@ -70,7 +63,7 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     discard_rings();
     if (!from_last_run.drawing && can_open(graph_name))
         return nothing_loaded(drawing_file::not_from_last_run);
-    if (!G_draw.read_gml(graph_name))
+    if (!read_drawing(graph_name))
         return nothing_loaded(drawing_file::damaged);
     load_report report;
     if (G_draw.num_nodes == 0)

@@ -2,10 +2,10 @@
 
 #include "ring_texts.h"
 #include "viewer_state.h"
+#include "visible_nodes.h"
 
 #include <GL/glut.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,63 +45,38 @@ void set_class_colour(const std::string& cla)
     glColor3f(0.01f, 0.01f, 0.01f);
 }
 
-// Rim of a disc of radius 5: 41 points, the last one nearly closing it at the first.
-struct disc_rim {
-    float dx[41], dy[41];
-    disc_rim()
-    {
-        const int sections = 40;
-        const float radius = 5.0f;
-        const float twoPi = 6.28318f;
-        for (int i = 0; i <= sections; ++i) {
-            dx[i] = radius * static_cast<float>(std::cos(i * twoPi / sections));
-            dy[i] = radius * static_cast<float>(std::sin(i * twoPi / sections));
-        }
-    }
-};
-
 void vertex_of_node(int n)
 {
     glVertex2f(static_cast<float>(G_draw.node_x[n]), static_cast<float>(G_draw.node_y[n]));
 }
 
+// Points GL's vertex array at x, y pairs while it lives.
+class vertex_array {
+public:
+    explicit vertex_array(const std::vector<float>& vertices)
+    {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+    }
+    ~vertex_array() { glDisableClientState(GL_VERTEX_ARRAY); }
+    vertex_array(const vertex_array&) = delete;
+    vertex_array& operator=(const vertex_array&) = delete;
+};
+
 // A man is a triangle with its apex up on the screen, anyone else a disc.
 void draw_node_shape(int n)
 {
-    static const disc_rim rim;
-    const float x = static_cast<float>(G_draw.node_x[n]);
-    const float y = static_cast<float>(G_draw.node_y[n]);
-    if (G_draw.node_type[n] == "rectangle") {
-        glBegin(GL_TRIANGLES);
-        glVertex2f(x, y - 5);
-        glVertex2f(x - 5, y + 5);
-        glVertex2f(x + 5, y + 5);
-        glEnd();
-        return;
-    }
-    glBegin(GL_TRIANGLE_FAN);
-    glVertex2f(x, y);
-    for (int i = 0; i <= 40; ++i)
-        glVertex2f(x + rim.dx[i], y + rim.dy[i]);
-    glEnd();
+    const vertex_array nodes(G_arrays.node_vertices);
+    if (G_draw.node_is_man[n])
+        glDrawArrays(GL_TRIANGLES, G_arrays.node_first[n], MAN_VERTICES);
+    else
+        glDrawArrays(GL_TRIANGLE_FAN, G_arrays.node_first[n], WOMAN_VERTICES);
 }
 
-// Straight between the end centres without points, nothing with one point,
-// else from each point to the next.
 void draw_edge(int e)
 {
-    const int points = G_draw.edge_num_points[e];
-    glBegin(GL_LINES);
-    if (points == 0) {
-        vertex_of_node(G_draw.edge_source[e]);
-        vertex_of_node(G_draw.edge_target[e]);
-    }
-    for (int p = 0; p + 1 < points; ++p) {
-        glVertex2f(static_cast<float>(G_draw.edge_points_x[e][p]), static_cast<float>(G_draw.edge_points_y[e][p]));
-        glVertex2f(static_cast<float>(G_draw.edge_points_x[e][p + 1]),
-                   static_cast<float>(G_draw.edge_points_y[e][p + 1]));
-    }
-    glEnd();
+    const vertex_array edges(G_arrays.edge_vertices);
+    glDrawArrays(GL_LINES, G_arrays.edge_first[e], G_arrays.edge_count[e]);
 }
 
 void draw_text(int x, int y, const char* text)
@@ -178,17 +153,22 @@ void draw_edges()
     if (!network_loaded())
         return;
     glColor3f(network_grey, network_grey, network_grey);
-    for (int e = 0; e < static_cast<int>(G_draw.edge_num_points.size()); ++e)
-        draw_edge(e);
+    const vertex_array edges(G_arrays.edge_vertices);
+    glDrawArrays(GL_LINES, 0, static_cast<int>(G_arrays.edge_vertices.size() / 2));
 }
 
 void draw_nodes()
 {
     if (!network_loaded())
         return;
+    static visible_nodes visible;  // its lists keep their room from frame to frame
+    visible.select(G_draw, G_arrays, {pos_x, pos_y, scale, window_width, window_height});
     glColor3f(network_grey, network_grey, network_grey);
-    for (int n = 0; n < static_cast<int>(G_draw.node_x.size()); ++n)
-        draw_node_shape(n);
+    const vertex_array nodes(G_arrays.node_vertices);
+    glMultiDrawArrays(GL_TRIANGLES, visible.man_first.data(), visible.man_count.data(),
+                      static_cast<int>(visible.man_first.size()));
+    glMultiDrawArrays(GL_TRIANGLE_FAN, visible.woman_first.data(), visible.woman_count.data(),
+                      static_cast<int>(visible.woman_first.size()));
 }
 
 void draw_ring_in_graph()

@@ -7,7 +7,7 @@ namespace {
 
 bool is_man(int m)
 {
-    return G_draw.node_type[m] == "rectangle";
+    return G_draw.node_is_man[m];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "viewer_state.h"
 
 graph_gml G_draw;
+network_arrays G_arrays;
 std::vector<ring_gml*>* VR_draw = nullptr;
 int axcx = 0;
 int id_window_glut = 0;
@@ -21,6 +22,21 @@ char* path_graph = nullptr;
 char* path_rings = nullptr;
 std::optional<ring_finder_run> last_ring_run;
 bool last_layout_ended_well = true;
+
+void empty_drawing()
+{
+    if (G_draw.num_nodes != 0)
+        G_draw.clear_gml();
+    G_draw.num_nodes = 0;
+    G_arrays = network_arrays();
+}
+
+bool read_drawing(char* graph_name)
+{
+    const bool go_on = G_draw.read_gml(graph_name);
+    G_arrays = network_arrays(G_draw);
+    return go_on;
+}
 
 void reset_view()
 {

@@ -78,6 +78,17 @@ void window_gml::draw_graph_gml()
 
 void window_gml::draw_graph_gml(graph_gml* /*G*/, std::vector<ring_gml*>* /*VR*/, int /*type*/) {}
 
+void set_drawing_gl_state()
+{
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+    glLineWidth(1.5f);
+    glPointSize(1.0f);
+    glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+}
+
 void window_gml::init_openGL()
 {
     int argc = 0;
@@ -98,14 +109,7 @@ void window_gml::init_openGL()
     GLUI_Master.set_glutMouseFunc(my_mouse);
     glutMotionFunc(my_motion);
     glutFullScreen();
-
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
-    glLineWidth(1.5f);
-    glPointSize(1.0f);
-    glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+    set_drawing_gl_state();
 
     build_control_panel();
     glutMainLoop();

@@ -28,7 +28,7 @@ void expect_empty(const graph_gml& G)
     EXPECT_TRUE(G.node_id.empty() && G.node_label.empty() && G.node_x.empty() && G.node_y.empty() && G.node_w.empty()
                 && G.node_h.empty() && G.node_fill.empty() && G.node_line.empty() && G.node_cla.empty()
                 && G.node_subcla.empty() && G.node_nasc.empty() && G.node_morte.empty() && G.node_lineWidth.empty()
-                && G.node_type.empty() && G.node_width.empty());
+                && G.node_type.empty() && G.node_is_man.empty() && G.node_width.empty());
     EXPECT_TRUE(G.edge_source.empty() && G.edge_target.empty() && G.edge_lineWidth.empty() && G.edge_points_x.empty()
                 && G.edge_points_y.empty() && G.edge_num_points.empty() && G.edge_fill.empty());
 }
@@ -62,6 +62,7 @@ TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
     EXPECT_EQ(G.node_morte, (std::vector<int>{1950, 12345, 1990, 0, 0, 0}));
     EXPECT_EQ(G.node_lineWidth, std::vector<double>(6, 2.0));
     EXPECT_EQ(G.node_type, (std::vector<std::string>{"rectangle", "oval", "rectangle", "oval", "rectangle", "oval"}));
+    EXPECT_EQ(G.node_is_man, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(G.node_width, std::vector<double>(6, 1.0));
 
     EXPECT_EQ(G.edge_source, (std::vector<int>{0, 0, 1, 1, 2, 3}));
@@ -194,6 +195,24 @@ TEST(DrawingReader, LineListsOfNoneTwentyAndTwentyOnePoints)
     EXPECT_EQ(read_quietly(G, scratch_file(too_many), ok), "Error: const MAX_POINTS_EDGES isn't enought.\n");
     EXPECT_FALSE(ok);
     expect_empty(G);
+}
+
+// Only the shape word "rectangle", exactly, makes a node a man.
+TEST(DrawingReader, OnlyARectangleIsAMan)
+{
+    const struct {
+        const char* type;
+        bool man;
+    } cases[] = {{"rectangle", true}, {"oval", false}, {"", false}, {"Rectangle", false}, {"rectangles", false}};
+    for (const auto& c : cases) {
+        std::string block = node_block(0, "1");
+        block.replace(block.find("rectangle"), 9, c.type);
+        graph_gml G;
+        bool ok;
+        read_quietly(G, scratch_file(drawing_text(block)), ok);
+        ASSERT_TRUE(ok) << c.type;
+        EXPECT_EQ(G.node_is_man, std::vector<bool>{c.man}) << c.type;
+    }
 }
 
 // Every damaged drawing is rejected with a message, leaves the drawing empty

@@ -89,11 +89,9 @@ std::string temp_dir::write(const std::string& name, const std::string& text) co
 void load_drawing(const temp_dir& dir, const std::string& gml)
 {
     discard_rings();
-    if (G_draw.num_nodes != 0)
-        G_draw.clear_gml();
-    G_draw.num_nodes = 0;
+    empty_drawing();
     std::string name = dir.write("qxv-gml-fixture", gml);
-    if (!G_draw.read_gml(name.data()))
+    if (!read_drawing(name.data()))
         std::abort();
 }
 
@@ -165,9 +163,7 @@ std::string read_file(const std::string& path)
 void viewer_test::TearDown()
 {
     discard_rings();
-    if (G_draw.num_nodes != 0)
-        G_draw.clear_gml();
-    G_draw.num_nodes = 0;
+    empty_drawing();
     wedding = -1;
     axcx = 0;
     last_ring_run.reset();

@@ -3,12 +3,26 @@
 #include <GL/glut.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 gl_record gl;
 
 namespace {
 
 gl_colour current_colour{1, 1, 1};
+const float* vertex_array = nullptr;  // x, y pairs set by glVertexPointer
+
+// An array draw as the primitives immediate mode would give: one per triangle of GL_TRIANGLES,
+// one for the whole range otherwise.
+void draw_array(GLenum mode, GLint first, GLsizei count)
+{
+    const GLsizei per_primitive = mode == GL_TRIANGLES ? 3 : count;
+    for (GLsizei start = 0; start < count; start += per_primitive) {
+        gl.primitives.push_back({mode, current_colour, gl.line_width, {}});
+        for (GLint v = first + start; v < first + start + per_primitive; ++v)
+            gl.primitives.back().vertices.push_back({vertex_array[2 * v], vertex_array[2 * v + 1]});
+    }
+}
 
 void call(const char* name, std::initializer_list<double> args = {})
 {
@@ -112,6 +126,24 @@ void glEnd() {}
 void glVertex2f(GLfloat x, GLfloat y)
 {
     gl.primitives.back().vertices.push_back({x, y});
+}
+
+void glEnableClientState(GLenum) {}
+void glDisableClientState(GLenum) {}
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    if (size != 2 || type != GL_FLOAT || stride != 0)
+        std::abort();  // the recorder reads tightly packed x, y pairs only
+    vertex_array = static_cast<const float*>(pointer);
+}
+void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    draw_array(mode, first, count);
+}
+void glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei drawcount)
+{
+    for (GLsizei i = 0; i < drawcount; ++i)
+        draw_array(mode, first[i], count[i]);
 }
 
 void glutBitmapCharacter(void* font, int c)

@@ -157,6 +157,21 @@ TEST_F(render_test, members_take_their_class_colours_and_shapes)
     }
 }
 
+TEST_F(render_test, network_nodes_outside_the_window_are_left_out_but_not_ring_members)
+{
+    load_example();
+    pos_x = -130;  // the men at x 100 lie 25 to 35 pixels left of the window, the women at x 160 inside
+    my_display();
+    int grey_triangles = 0, grey_discs = 0, member_triangles = 0;
+    for (const gl_primitive* p : gl.shapes(GL_TRIANGLES))
+        (p->colour == grey ? grey_triangles : member_triangles) += 1;
+    for (const gl_primitive* p : gl.shapes(GL_TRIANGLE_FAN))
+        grey_discs += p->colour == grey;
+    EXPECT_EQ(grey_triangles, 0);
+    EXPECT_EQ(grey_discs, 3);
+    EXPECT_EQ(member_triangles, 3);
+}
+
 TEST_F(render_test, edges_follow_their_points_and_one_point_draws_nothing)
 {
     std::vector<edge_spec> edges = example_edges();

@@ -14,7 +14,8 @@ add_executable(vistaloom_core_tests
   ${PROGRAM_TESTS_DIR}/load_files_test.cpp
   ${PROGRAM_TESTS_DIR}/launcher_test.cpp
   ${PROGRAM_TESTS_DIR}/ring_finder_output_test.cpp
-  ${PROGRAM_TESTS_DIR}/status_texts_test.cpp)
+  ${PROGRAM_TESTS_DIR}/status_texts_test.cpp
+  ${PROGRAM_TESTS_DIR}/visible_nodes_test.cpp)
 target_link_libraries(vistaloom_core_tests PRIVATE vistaloom_test_fixtures GTest::gtest_main)
 gtest_discover_tests(vistaloom_core_tests TEST_PREFIX vistaloom.)
 
@@ -27,6 +28,7 @@ add_executable(vistaloom_callback_tests
   ${PROGRAM_TESTS_DIR}/panel_commands_test.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom_callback_tests PRIVATE vistaloom_test_fixtures glui_core GTest::gtest_main)
+target_compile_definitions(vistaloom_callback_tests PRIVATE GL_GLEXT_PROTOTYPES)
 gtest_discover_tests(vistaloom_callback_tests TEST_PREFIX vistaloom.)
 
 # The real window under a private Xvfb. Mesa and X libraries keep memory until exit,
