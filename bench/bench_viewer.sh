@@ -3,6 +3,7 @@
 # Usage: bench/bench_viewer.sh [MODE] [--timeout S] [--memory GIB] [--list] [CASE...]
 #   MODE, one function below each:
 #     load (default): the file part of a Load without a window (see bench_viewer.py)
+#     frame: one frame with the first ring selected, under Xvfb (see bench_viewer_frame.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +14,12 @@ load() {
     build-bench/ring-finder/cyclor "$@"
 }
 
+frame() {
+  bench/bench_viewer_frame.sh "$@"
+}
+
 mode=load
 case "${1:-}" in
-  load) mode=$1; shift ;;
+  load|frame) mode=$1; shift ;;
 esac
 "$mode" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds vistaloom_frame_bench, stratoplot and cyclor for speed, makes the drawing and the ring
 # files of a generated society, and times frames of the viewer's display under Xvfb with the
-# first ring selected, at zoom 1 and zoomed out to the whole drawing (see viewer/frame_bench.cpp).
+# first ring selected, at zoom 1 and zoomed out to the whole drawing (see viewer/bench/frame_bench.cpp).
 # Usage: bench/bench_viewer_frame.sh [--kind 1|2|3] [--frames N] [GENERATOR ARGUMENT...]
 #   --kind: the ring file loaded (default 1, the "1-ring" file); --frames: frames per zoom (default 20)
 #   GENERATOR ARGUMENT: options and size for generate_society.py (seed 1); default: the deep

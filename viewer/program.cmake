@@ -38,13 +38,6 @@ add_executable(vistaloom
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom PRIVATE vistaloom_core glui)
 
-# Frames of the real display timed under Xvfb, for bench/bench_viewer_frame.sh.
-add_executable(vistaloom_frame_bench
-  ${VISTALOOM_DIR}/frame_bench.cpp
-  ${VISTALOOM_DIR}/src/window_gml.cpp
-  $<TARGET_OBJECTS:vistaloom_callbacks>)
-target_link_libraries(vistaloom_frame_bench PRIVATE vistaloom_core glui)
-
 include(${VISTALOOM_DIR}/tests/program/tests.cmake)
 include(${VISTALOOM_DIR}/tests/e2e/tests.cmake)
 include(${VISTALOOM_DIR}/bench/bench.cmake)
