@@ -44,7 +44,8 @@ void write_edge(FILE* arq, const digraph* g, int p, int c)
                  "lineWidth %f\n"
                  "fill \"%s\"\n"
                  "]\n]\n",
-                 g->vertex_id[p], g->vertex_id[c], edge_type, edge_arrow, line_style, line_width, edge_colour);
+                 g->vertex_id[p], g->vertex_id[c], edge_type, first_gml_edge_arrow, line_style, line_width,
+                 edge_colour);
 }
 
 }  // namespace
