@@ -3,6 +3,7 @@
 #include "gml_string.h"
 #include "gml_style.h"
 #include "output_file.h"
+#include "program_stops.h"
 
 #include <cstdio>
 #include <vector>
@@ -125,7 +126,7 @@ void write_edge(FILE* arq, const GraphAttributes& GA, ogdf::edge e, int source, 
 void write_drawing_gml(const GraphAttributes& GA, const std::string& name)
 {
     const ogdf::Graph& G = GA.constGraph();
-    FILE* arq = create_output_or_stop(name);
+    FILE* arq = open_or_stop(name, "w");
     std::fputs("Creator \"ogdf::GraphAttributes::writeGML\"\ngraph [\n  directed 1\n", arq);
     ogdf::NodeArray<int> id(G);
     int next_id = 0;

@@ -2,6 +2,7 @@
 
 #include "gml_style.h"
 #include "output_file.h"
+#include "program_stops.h"
 
 #include <cstdio>
 
@@ -70,7 +71,7 @@ std::vector<std::string> node_templates(const digraph* g)
 
 int parse_and_file(const digraph* g, const std::string& name)
 {
-    FILE* arq = create_output_or_stop(name);
+    FILE* arq = open_or_stop(name, "w");
     // The reader looks for the direction only inside the graph list; the graph stays directed all the same.
     std::fprintf(arq, "directed %d\n", 1);
     std::fprintf(arq, "graph [\n");
