@@ -28,16 +28,6 @@ std::string item_place(const std::string& name, const char* item, int index)
     return file_place(name) + ", " + item + " " + std::to_string(index);
 }
 
-FILE* open_or_stop(const std::string& name)
-{
-    FILE* arq = std::fopen(name.c_str(), "r");
-    if (arq == nullptr) {
-        const int reason = errno;
-        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
-    }
-    return arq;
-}
-
 void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text)
 {
     std::fclose(arq);
@@ -173,7 +163,7 @@ int vertex_lookup::operator()(int number) const
 
 digraph* read_society(const std::string& name, const record_layout& layout)
 {
-    FILE* arq = open_or_stop(name);
+    FILE* arq = open_or_stop(name, "r");
     const int n = read_count_or_stop(arq, nullptr, name, count_check);
     society_record r;
 

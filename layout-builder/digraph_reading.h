@@ -16,8 +16,6 @@ extern const char* const count_check;  // the count n unreadable
 // The place of the 1-based item of one kind ("record", "pair") in the file.
 std::string item_place(const std::string& name, const char* item, int index);
 
-// Opens the file for reading as text, or stops.
-FILE* open_or_stop(const std::string& name);
 // Closes the file, releases g (when given), writes text to stream and ends the program.
 [[noreturn]] void stop_reading_with_message(FILE* arq, digraph* g, FILE* stream, const std::string& text);
 // The same with the message of a failed check; a read error of the file adds

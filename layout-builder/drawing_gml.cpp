@@ -3,6 +3,7 @@
 #include "gml_string.h"
 #include "gml_style.h"
 #include "output_file.h"
+#include "program_stops.h"
 
 #include <cstdio>
 #include <vector>
@@ -55,7 +56,8 @@ void write_node(FILE* arq, const GraphAttributes& GA, ogdf::node v, int id)
                  "\n      fill \"%s\"\n      line \"%s\"\n      pattern \"%d\"\n      stipple %d\n      lineWidth ",
                  man ? man_fill : woman_fill, man ? man_line : woman_line, fill_pattern, line_style);
     write_real(arq, GA.strokeWidth(v));
-    std::fprintf(arq, "\n      type \"%s\"\n      width 1.0\n    ]\n  ]\n", man ? man_shape : woman_shape);
+    std::fprintf(arq, "\n      type \"%s\"\n      width %.1f\n    ]\n  ]\n", man ? man_shape : woman_shape,
+                 node_width_key);
 }
 
 bool outside_box(const GraphAttributes& GA, ogdf::node v, const DPoint& p)
@@ -101,8 +103,8 @@ void write_edge(FILE* arq, const GraphAttributes& GA, ogdf::edge e, int source, 
 {
     std::fprintf(arq,
                  "  edge [\n    source %d\n    target %d\n    graphics [\n      type \"%s\"\n"
-                 "      arrow \"last\"\n      stipple %d\n      lineWidth ",
-                 source, target, edge_type, line_style);
+                 "      arrow \"%s\"\n      stipple %d\n      lineWidth ",
+                 source, target, edge_type, drawing_edge_arrow, line_style);
     write_real(arq, GA.strokeWidth(e));
     std::fputc('\n', arq);
     if (!points.empty()) {
@@ -124,7 +126,7 @@ void write_edge(FILE* arq, const GraphAttributes& GA, ogdf::edge e, int source, 
 void write_drawing_gml(const GraphAttributes& GA, const std::string& name)
 {
     const ogdf::Graph& G = GA.constGraph();
-    FILE* arq = create_output_or_stop(name);
+    FILE* arq = open_or_stop(name, "w");
     std::fputs("Creator \"ogdf::GraphAttributes::writeGML\"\ngraph [\n  directed 1\n", arq);
     ogdf::NodeArray<int> id(G);
     int next_id = 0;

@@ -2,6 +2,7 @@
 
 #include "gml_style.h"
 #include "output_file.h"
+#include "program_stops.h"
 
 #include <cstdio>
 
@@ -44,7 +45,8 @@ void write_edge(FILE* arq, const digraph* g, int p, int c)
                  "lineWidth %f\n"
                  "fill \"%s\"\n"
                  "]\n]\n",
-                 g->vertex_id[p], g->vertex_id[c], edge_type, edge_arrow, line_style, line_width, edge_colour);
+                 g->vertex_id[p], g->vertex_id[c], edge_type, first_gml_edge_arrow, line_style, line_width,
+                 edge_colour);
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ std::vector<std::string> node_templates(const digraph* g)
 
 int parse_and_file(const digraph* g, const std::string& name)
 {
-    FILE* arq = create_output_or_stop(name);
+    FILE* arq = open_or_stop(name, "w");
     // The reader looks for the direction only inside the graph list; the graph stays directed all the same.
     std::fprintf(arq, "directed %d\n", 1);
     std::fprintf(arq, "graph [\n");

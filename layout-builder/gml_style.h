@@ -19,11 +19,14 @@ constexpr int fill_pattern = 1;
 constexpr int line_style = 1;
 // Outline of a node and width of an edge, thick enough to stay visible when the drawing is zoomed out.
 constexpr double line_width = 2.0;
-// The node's "width" key, which the reader passes over; the file keeps it as it always had it.
+// The node's "width" key, which the reader passes over; each file keeps it as it always had it.
 constexpr double node_width_key = 1.0;
 // Descent is drawn as plain black lines; the drawing's order of layers already shows its direction.
 constexpr const char* edge_colour = "#000000";
 constexpr const char* edge_type = "line";
-constexpr const char* edge_arrow = "none";
+// The edge's "arrow" key: none in the first GML file; in the drawing GML file
+// the last end, the child, as the library writes it for a directed graph.
+constexpr const char* first_gml_edge_arrow = "none";
+constexpr const char* drawing_edge_arrow = "last";
 
 #endif

@@ -1,5 +1,7 @@
 #include "layered_layout.h"
 
+#include "layout_settings.h"
+
 #include <ogdf/basic/Logger.h>
 #include <ogdf/basic/basic.h>
 #include <ogdf/fileformats/GraphIO.h>
@@ -22,25 +24,6 @@ const long drawing_attributes = GraphAttributes::nodeGraphics | GraphAttributes:
                                 | GraphAttributes::nodeTemplate;
 
 namespace {
-
-// Fixed seed of the library's generator, so that a society always gets the same drawing.
-const int layout_seed = 1;
-// Least horizontal gap between the boxes of neighbouring nodes on one layer.
-const double node_distance = 15.0;
-// Least vertical gap between the boxes of neighbouring layers (not fixed: the
-// library may widen it between two layers); with the node size of the first
-// GML file it makes the least step from one layer's y to the next, 50.
-const double layer_distance = 20.0;
-// Crossing minimisation starts this often from another order and keeps the best.
-const int crossing_runs = 15;
-// Passes in a row without fewer crossings after which one run ends.
-const int crossing_fails = 4;
-// Gap between the connected components that the packing places side by side.
-const double component_distance = 20.0;
-// Width to height that the packing of the components aims at: a square page.
-const double page_ratio = 1.0;
-// One thread: with more, repeated runs gave different drawings.
-const unsigned layout_threads = 1;
 
 // The reader makes one node per node block; the later blocks of an id hold
 // its final values and its edges. Folds them into the first block's node.

@@ -4,16 +4,6 @@
 
 #include <cerrno>
 
-FILE* create_output_or_stop(const std::string& name)
-{
-    FILE* arq = std::fopen(name.c_str(), "w");
-    if (arq == nullptr) {
-        const int reason = errno;
-        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
-    }
-    return arq;
-}
-
 void close_output_or_stop(FILE* arq, const std::string& name)
 {
     const bool written = std::ferror(arq) == 0;

@@ -1,5 +1,6 @@
 #include "program_stops.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,16 @@ std::string file_place(const std::string& name)
 std::string with_reason(const std::string& where, int error_number)
 {
     return where + ": " + std::strerror(error_number);
+}
+
+FILE* open_or_stop(const std::string& name, const char* mode)
+{
+    FILE* arq = std::fopen(name.c_str(), mode);
+    if (arq == nullptr) {
+        const int reason = errno;
+        stop_on_failed_check("arq != NULL", with_reason(file_place(name), reason));
+    }
+    return arq;
 }
 
 std::string failed_check_message(const char* condition, const std::string& where)

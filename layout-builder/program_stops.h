@@ -13,6 +13,10 @@ std::string file_place(const std::string& name);
 // The place followed by the system's reason for an error number: PLACE: REASON.
 std::string with_reason(const std::string& where, int error_number);
 
+// Opens the file with the fopen mode ("r" to read, "w" to create or
+// truncate); stops the program, naming the system's reason, when it cannot.
+FILE* open_or_stop(const std::string& name, const char* mode);
+
 // The message of a failed check: "stratoplot: check failed: CONDITION (WHERE)".
 std::string failed_check_message(const char* condition, const std::string& where);
 // Ends the program (status 1) with a message on standard error naming the

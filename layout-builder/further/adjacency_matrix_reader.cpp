@@ -1,6 +1,7 @@
 // Numbers and genders, then the adjacency matrix, from a fixed file name.
 #include "digraph_reading.h"
 #include "further_digraph.h"
+#include "program_stops.h"
 
 #include <cstdio>
 #include <vector>
@@ -12,7 +13,7 @@ const char* const matrix_failure = "Erro na leitura do arquivo grafo.in.\n";
 
 digraph* DIGRAPHcosangcreate()
 {
-    FILE* arq = open_or_stop("grafo_adjacencia.in");
+    FILE* arq = open_or_stop("grafo_adjacencia.in", "r");
     int n = 0;
     if (!scan_int(arq, n))
         stop_reading_with_message(arq, nullptr, stderr, graph_failure);

@@ -1,6 +1,7 @@
 // Individuals, then explicit parent and child pairs.
 #include "digraph_reading.h"
 #include "further_digraph.h"
+#include "program_stops.h"
 
 #include <cstdio>
 #include <vector>
@@ -23,7 +24,7 @@ bool read_individual(FILE* arq, society_record& r)
 
 digraph* DIGRAPHcreate_with_cla_multi_parents(const std::string& name)
 {
-    FILE* arq = open_or_stop(name);
+    FILE* arq = open_or_stop(name, "r");
     const int n = read_count_or_stop(arq, nullptr, name, count_check);
     std::vector<society_record> records;
     for (int i = 0; i < n; ++i) {

@@ -1,13 +1,17 @@
 // stratoplot on fixture societies: the exact texts of both GML files, the
 // messages, and the properties of the layered drawing.
+#include "gml_style.h"
+#include "layout_settings.h"
 #include "stratoplot_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,8 +54,8 @@ void expect_layered(const drawing& d, bool acyclic)
             EXPECT_FALSE(here.x == before.x && here.x == after.x);
             EXPECT_FALSE(here.y == before.y && here.y == after.y);
             if (acyclic) {
-                EXPECT_GT(here.y, from.y + 15);
-                EXPECT_LT(here.y, to.y - 15);
+                EXPECT_GT(here.y, from.y + node_size / 2);
+                EXPECT_LT(here.y, to.y - node_size / 2);
             }
         }
     }
@@ -90,23 +94,44 @@ INSTANTIATE_TEST_SUITE_P(societies, fixture_society,
                                            "villages_300"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// Each node's label and centre, then the Line list of each edge that has one,
-// between the labels of its ends.
-std::string geometry(const drawing& d)
+std::string real_text(double value)
 {
     std::ostringstream text;
-    text << std::setprecision(10);
-    for (const drawn_node& node : d.nodes)
-        text << node.label << " at " << node.centre.x << ' ' << node.centre.y << '\n';
-    for (const drawn_edge& e : d.edges) {
-        if (e.line.empty())
-            continue;
-        text << d.nodes.at(e.source).label << " to " << d.nodes.at(e.target).label << " by";
-        for (const drawn_point& p : e.line)
-            text << ' ' << p.x << ' ' << p.y;
-        text << '\n';
-    }
+    text << std::setprecision(10) << value;
     return text.str();
+}
+
+std::string point_text(const drawn_point& p)
+{
+    return real_text(p.x) + ' ' + real_text(p.y);
+}
+
+// The line of a node's label and centre.
+std::string node_line(const std::string& label, const drawn_point& centre)
+{
+    return label + " at " + point_text(centre) + '\n';
+}
+
+// The line of an edge's Line list, between the labels of its ends.
+std::string route_line(const std::string& source, const std::string& target, const std::vector<drawn_point>& line)
+{
+    std::string text = source + " to " + target + " by";
+    for (const drawn_point& p : line)
+        text += ' ' + point_text(p);
+    return text + '\n';
+}
+
+// Each node's line, then the line of each edge that has a Line list.
+std::string geometry(const drawing& d)
+{
+    std::string text;
+    for (const drawn_node& node : d.nodes)
+        text += node_line(node.label, node.centre);
+    for (const drawn_edge& e : d.edges) {
+        if (!e.line.empty())
+            text += route_line(d.nodes.at(e.source).label, d.nodes.at(e.target).label, e.line);
+    }
+    return text;
 }
 
 struct placement_case {
@@ -130,27 +155,47 @@ TEST_P(exact_placement, places_every_centre_and_bend)
     EXPECT_EQ(geometry(parse_drawing(folder.read("qxv-gml-" + society))), GetParam().geometry);
 }
 
-// Nodes are 30 by 30. Centres on one layer stand 45 apart (node distance 15);
-// the centres of neighbouring layers at least 50 (layer distance 20), more
-// where edges run far sideways. The packing keeps 20 (minDistCC) between
-// components and before the first one, so the top left centre is at 35 35.
-INSTANTIATE_TEST_SUITE_P(
-    tiny_societies, exact_placement,
-    ::testing::Values(
+// The y of the k-th layer, from 0, of a component at the top of the drawing:
+// the packing keeps component_distance before it, and the centres of
+// neighbouring layers stand a box and a gap apart, the gap at least
+// layer_distance.
+double layer_y(int k, double gap = layer_distance)
+{
+    return component_distance + node_size / 2 + k * (node_size + gap);
+}
+
+// The x's are the library's placement, written out: centres on one layer
+// stand 45 apart (node distance 15), the first at 35 (component distance 20).
+std::vector<placement_case> tiny_societies()
+{
+    const double top = layer_y(0);
+    // The edges from the parents to the outer children run 67.5 sideways; the
+    // library widens the gap between the layers to a third of that while it
+    // exceeds the layer distance.
+    const double siblings_y = layer_y(1, std::max(layer_distance, 67.5 / 3));
+    return {
         // Three children of one couple.
-        placement_case{"siblings", "1 at 57.5 35\n2 at 102.5 35\n3 at 35 87.5\n4 at 80 87.5\n5 at 125 87.5\n"},
+        {"siblings", node_line("1", {57.5, top}) + node_line("2", {102.5, top}) + node_line("3", {35, siblings_y})
+                         + node_line("4", {80, siblings_y}) + node_line("5", {125, siblings_y})},
         // A couple, their son and his daughter.
-        placement_case{"family", "3 at 57.5 85\n1 at 35 35\n-2 at 80 35\n4 at 57.5 135\n"},
+        {"family", node_line("3", {57.5, layer_y(1)}) + node_line("1", {35, top}) + node_line("-2", {80, top})
+                       + node_line("4", {57.5, layer_y(2)})},
         // The edge from 5, on the layer of 2, to 6 crosses the layers of 3
         // and 4: it bends on the layer of 4; its point on the layer of 3 is in
         // line with its neighbours and left out.
-        placement_case{"long_edge",
-                       "1 at 57.5 35\n2 at 35 85\n3 at 36.875 135\n4 at 47.1875 185\n5 at 80 85\n"
-                       "6 at 57.5 235\n5 to 6 by 80 85 80 185 57.5 235\n"},
+        {"long_edge", node_line("1", {57.5, top}) + node_line("2", {35, layer_y(1)})
+                          + node_line("3", {36.875, layer_y(2)}) + node_line("4", {47.1875, layer_y(3)})
+                          + node_line("5", {80, layer_y(1)}) + node_line("6", {57.5, layer_y(4)})
+                          + route_line("5", "6", {{80, layer_y(1)}, {80, layer_y(3)}, {57.5, layer_y(4)}})},
         // Two families without kin in common: two components side by side.
-        placement_case{"two_families",
-                       "1 at 35 35\n2 at 80 35\n3 at 57.5 85\n4 at 130 35\n5 at 175 35\n6 at 152.5 85\n"}),
-    [](const ::testing::TestParamInfo<placement_case>& info) { return info.param.society; });
+        {"two_families", node_line("1", {35, top}) + node_line("2", {80, top}) + node_line("3", {57.5, layer_y(1)})
+                             + node_line("4", {130, top}) + node_line("5", {175, top})
+                             + node_line("6", {152.5, layer_y(1)})},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(tiny_societies, exact_placement, ::testing::ValuesIn(tiny_societies()),
+                         [](const ::testing::TestParamInfo<placement_case>& info) { return info.param.society; });
 
 TEST(layered_drawing, parents_lie_above_and_one_layer_shares_one_y)
 {
