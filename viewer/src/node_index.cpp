@@ -2,8 +2,6 @@
 
 #include "word_reader.h"
 
-#include <algorithm>
-
 void node_index::build(const std::vector<std::string>& labels)
 {
     clear();
@@ -12,16 +10,16 @@ void node_index::build(const std::vector<std::string>& labels)
     std::vector<int> numbers(labels.size());
     std::transform(labels.begin(), labels.end(), numbers.begin(), leading_int);
     const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
+    lowest_ = *lowest;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(*highest) - *lowest) + 1;
-    if (span <= 2 * numbers.size())  // a table no larger than the hash table
+    if (span <= 2 * numbers.size())  // a table no larger than the buckets
         build_table(numbers, *lowest, static_cast<std::size_t>(span));
     else
-        build_hash(numbers);
+        build_buckets(numbers);
 }
 
 void node_index::build_table(const std::vector<int>& numbers, int lowest, std::size_t span)
 {
-    lowest_ = lowest;
     by_offset_.assign(span, -1);
     // Backwards, so that a repeated number ends with its first node.
     for (std::size_t position = numbers.size(); position-- > 0;)
@@ -29,28 +27,40 @@ void node_index::build_table(const std::vector<int>& numbers, int lowest, std::s
             static_cast<int>(position);
 }
 
-void node_index::build_hash(const std::vector<int>& numbers)
+void node_index::build_buckets(const std::vector<int>& numbers)
 {
-    int bits = 1;
-    while ((std::size_t{1} << bits) < 2 * numbers.size())
-        ++bits;
-    slots_.assign(std::size_t{1} << bits, slot{0, -1});
-    shift_ = 32 - bits;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t position = 0; position < numbers.size(); ++position) {
-        const int number = numbers[position];
-        std::size_t i = home(number);
-        while (slots_[i].position != -1 && slots_[i].number != number)
-            i = (i + 1) & mask;
-        if (slots_[i].position == -1)  // a repeated number keeps its first node
-            slots_[i] = {number, static_cast<int>(position)};
-    }
+    sorted_.resize(numbers.size());
+    for (std::size_t position = 0; position < numbers.size(); ++position)
+        sorted_[position] = {numbers[position], static_cast<int>(position)};
+    // By number, then by position, so that the first node of a repeated number comes first.
+    std::sort(sorted_.begin(), sorted_.end(), [](const entry& a, const entry& b) {
+        return a.number != b.number ? a.number < b.number : a.position < b.position;
+    });
+    sorted_.erase(std::unique(sorted_.begin(), sorted_.end(),
+                              [](const entry& a, const entry& b) { return a.number == b.number; }),
+                  sorted_.end());
+    auto offset = [this](int number) {
+        return static_cast<std::uint32_t>(number) - static_cast<std::uint32_t>(lowest_);
+    };
+    highest_offset_ = offset(sorted_.back().number);
+    // No more buckets than numbers.
+    shift_ = 0;
+    while ((static_cast<std::uint64_t>(highest_offset_) >> shift_) >= sorted_.size())
+        ++shift_;
+    bucket_start_.assign((highest_offset_ >> shift_) + 2, 0);
+    for (const entry& e : sorted_)
+        ++bucket_start_[(offset(e.number) >> shift_) + 1];
+    for (std::size_t b = 1; b < bucket_start_.size(); ++b)
+        bucket_start_[b] += bucket_start_[b - 1];
 }
 
 void node_index::clear()
 {
-    by_offset_.clear();
+    // The memory goes back too, so that a smaller drawing read next does not keep it.
     lowest_ = 0;
-    slots_.clear();
-    shift_ = 32;
+    by_offset_ = std::vector<int>();
+    sorted_ = std::vector<entry>();
+    bucket_start_ = std::vector<int>();
+    highest_offset_ = 0;
+    shift_ = 0;
 }
