@@ -1,13 +1,7 @@
 # targets: viewer_models (static library: graph_gml, ring_gml) and its tests
 set(MODELS_DIR ${CMAKE_CURRENT_LIST_DIR})
-add_library(viewer_models STATIC
-  ${MODELS_DIR}/src/word_reader.cpp
-  ${MODELS_DIR}/src/node_index.cpp
-  ${MODELS_DIR}/src/edge_index.cpp
-  ${MODELS_DIR}/src/graph_gml.cpp
-  ${MODELS_DIR}/src/graph_gml_reader.cpp
-  ${MODELS_DIR}/src/ring_gml.cpp
-  ${MODELS_DIR}/src/ring_gml_reader.cpp)
+include(${MODELS_DIR}/models_sources.cmake)
+add_library(viewer_models STATIC ${VIEWER_MODELS_SOURCES})
 target_include_directories(viewer_models PUBLIC ${MODELS_DIR}/include)
 
 add_executable(viewer_models_tests

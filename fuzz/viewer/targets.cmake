@@ -1,13 +1,7 @@
 # The viewer's drawing GML reader and its three ring vis readers.
 set(VIEWER_DIR ${SUITE_DIR}/viewer)
-add_library(fuzz_viewer_models STATIC
-  ${VIEWER_DIR}/src/word_reader.cpp
-  ${VIEWER_DIR}/src/node_index.cpp
-  ${VIEWER_DIR}/src/edge_index.cpp
-  ${VIEWER_DIR}/src/graph_gml.cpp
-  ${VIEWER_DIR}/src/graph_gml_reader.cpp
-  ${VIEWER_DIR}/src/ring_gml.cpp
-  ${VIEWER_DIR}/src/ring_gml_reader.cpp)
+include(${VIEWER_DIR}/models_sources.cmake)
+add_library(fuzz_viewer_models STATIC ${VIEWER_MODELS_SOURCES})
 target_include_directories(fuzz_viewer_models PUBLIC ${VIEWER_DIR}/include ${VIEWER_DIR}/src)
 
 add_fuzz_target(vistaloom_read_gml DICT drawing_gml
