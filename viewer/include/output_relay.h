@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 // Sees each piece of the child's output once the viewer has copied it to its own.
 using output_watch = std::function<void(const char* bytes, std::size_t n)>;
@@ -17,7 +18,8 @@ public:
 
     // A pseudo-terminal when the viewer's standard output is a terminal, so that the child
     // buffers its output as it does on a terminal; otherwise, or when none can be had, a pipe.
-    // False, with errno set, when neither can be opened.
+    // False, with errno set, when neither can be opened. Also makes the room that copy uses, so
+    // that nothing is allocated once the child runs: memory running out throws std::bad_alloc.
     bool open();
     // The end that becomes the child's standard output.
     int child_end() const { return write_fd_; }
@@ -33,6 +35,7 @@ private:
 
     int read_fd_ = -1;
     int write_fd_ = -1;
+    std::unique_ptr<char[]> buffer_;  // what copy reads into
 };
 
 #endif

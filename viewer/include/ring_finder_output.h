@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 enum class ring_finder_stop {
     none,
@@ -32,14 +32,20 @@ struct ring_finder_run {
 // the first line of the cycle report, and the lines that begin and finish the files of a kind.
 class ring_finder_output {
 public:
+    // The longest line recognised, the first line of the cycle report.
+    static constexpr std::size_t longest_line = 62;
+
     void feed(const char* bytes, std::size_t n);
     const ring_finder_run& run() const { return run_; }
 
 private:
     void end_line();
-    void recognise(const std::string& line);
+    void recognise(std::string_view line);
 
-    std::string line_;  // the current line while it may still be one of the known lines
+    // The current line while it may still be one of the known lines: a buffer of its own, so
+    // that reading the output of a running child allocates nothing.
+    char line_[longest_line];
+    std::size_t length_ = 0;
     bool long_line_ = false;
     ring_finder_run run_;
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -119,6 +120,20 @@ std::vector<char*> argument_list(const std::string& program, const std::vector<s
     return argv;
 }
 
+// What memory does not let the viewer prepare before a program starts (its path, its argument
+// list, the relay) counts as a program that cannot be started. Once a program runs, nothing is
+// allocated until it has been waited for.
+template <typename Run>
+program_end unless_out_of_memory(const char* program, Run run)
+{
+    try {
+        return run();
+    } catch (const std::bad_alloc&) {
+        report(program, ENOMEM);
+        return {};
+    }
+}
+
 }  // namespace
 
 bool ended_well(const program_end& end)
@@ -161,10 +176,12 @@ program_end run_program(const std::string& program, const std::vector<std::strin
 create_rings_run run_layout_and_rings(const char* society, const char* marriages)
 {
     create_rings_run run;
-    run.layout = run_program("stratoplot", {society});
+    run.layout = unless_out_of_memory("stratoplot", [&] { return run_program("stratoplot", {society}); });
     ring_finder_output output;
-    run.rings = run_program("cyclor", {society, marriages},
-                            [&output](const char* bytes, std::size_t n) { output.feed(bytes, n); });
+    run.rings = unless_out_of_memory("cyclor", [&] {
+        return run_program("cyclor", {society, marriages},
+                           [&output](const char* bytes, std::size_t n) { output.feed(bytes, n); });
+    });
     run.ring_run = output.run();
     return run;
 }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -48,6 +47,7 @@ void output_relay::close_all()
 
 bool output_relay::open()
 {
+    buffer_.reset(new char[relay_buffer]);
     if (isatty(STDOUT_FILENO) && open_terminal())
         return true;
     close_all();
@@ -81,15 +81,15 @@ void output_relay::close_child_end()
 
 void output_relay::copy(const output_watch& watch)
 {
-    std::vector<char> buffer(relay_buffer);
+    char* const buffer = buffer_.get();
     for (;;) {
-        const ssize_t got = read(read_fd_, buffer.data(), buffer.size());
+        const ssize_t got = read(read_fd_, buffer, relay_buffer);
         if (got < 0 && errno == EINTR)
             continue;
         // The end of a pipe; a pseudo-terminal whose other end is closed reports EIO.
         if (got <= 0)
             return;
-        write_all(STDOUT_FILENO, buffer.data(), static_cast<std::size_t>(got));
-        watch(buffer.data(), static_cast<std::size_t>(got));
+        write_all(STDOUT_FILENO, buffer, static_cast<std::size_t>(got));
+        watch(buffer, static_cast<std::size_t>(got));
     }
 }
