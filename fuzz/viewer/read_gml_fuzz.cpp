@@ -1,5 +1,5 @@
 // graph_gml::read_gml on any text: it reads the drawing whole and
-// consistent, or rejects it and leaves the drawing empty; it never ends the viewer.
+// consistent, or refuses it as damaged and leaves the drawing empty; it never ends the viewer.
 #include "expect.h"
 #include "graph_gml.h"
 #include "input_file.h"
@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     graph_gml G;
     G.num_nodes = 0;
-    if (G.read_gml(name.data())) {
+    const drawing_reading reading = G.read_gml(name.data());
+    FUZZ_EXPECT(reading == drawing_reading::read || reading == drawing_reading::damaged);
+    if (reading == drawing_reading::read) {
         expect_consistent(G);
         expect_lookups(G);
     } else {

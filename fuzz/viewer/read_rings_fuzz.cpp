@@ -43,7 +43,7 @@ graph_gml& loaded_drawing()
     if (!loaded) {
         std::string name = RINGS_DRAWING;
         G.num_nodes = 0;
-        FUZZ_EXPECT(G.read_gml(name.data()) && G.num_nodes > 0);
+        FUZZ_EXPECT(G.read_gml(name.data()) == drawing_reading::read && G.num_nodes > 0);
         loaded = true;
     }
     return G;

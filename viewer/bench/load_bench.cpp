@@ -1,6 +1,6 @@
 // The file part of the viewer's Load, without a window: the drawing and one ring vis file read
-// by load_files, then the ring list filled and its first ring selected as the "Load" command
-// does. Usage: viewer_load_bench DRAWING_FILE RING_VIS_FILE
+// by load_files, then the ring list filled and its first ring selected by list_rings, as the
+// "Load" command does. Usage: viewer_load_bench DRAWING_FILE RING_VIS_FILE
 // Its last line on standard output: rings read, seconds of load_files, seconds of the list.
 #include "load_files.h"
 #include "window_gml.h"
@@ -9,18 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-int fill_list(int kind)
-{
-    switch (kind) {
-        case 2:
-            return create_glui_A2C2();
-        case 3:
-            return create_glui_A3C3();
-        default:
-            return create_glui_A1C1();
-    }
-}
 
 double seconds_since(std::chrono::steady_clock::time_point start)
 {
@@ -42,16 +30,11 @@ int main(int argc, char** argv)
     window_height = 1080;
 
     const auto start = std::chrono::steady_clock::now();
-    const load_report report = load_files(argv[1], argv[2], {});
+    load_report report = load_files(argv[1], argv[2], {});
     const double files = seconds_since(start);
 
     const auto listed = std::chrono::steady_clock::now();
-    if (VR_draw != nullptr)
-        size_list = fill_list(report.kind_read);
-    list->update_and_draw_text();
-    if (size_list >= 1)
-        list->set_start_line(0);
-    wedding = list->get_current_item();
+    list_rings(report);
     const double list_fill = seconds_since(listed);
 
     std::printf("%d %.3f %.3f\n", report.ring_count, files, list_fill);

@@ -10,6 +10,28 @@
 // The most Line points one edge of a drawing may have.
 constexpr int MAX_POINTS_EDGES = 20;
 
+// How a read of a drawing GML file ended.
+enum class drawing_reading {
+    // Read whole: the file ends with the graph's closing bracket.
+    read,
+    // The name is empty (no message), or the file cannot be opened ("Error
+    // opening <name>" on standard output): the drawing is unchanged.
+    not_opened,
+    // Refused: not a regular file, no "node" at all, a block cut off by the
+    // end of the file, a value that is not a number, a word longer than any
+    // the layout builder writes, a node id that differs from its position, an
+    // edge end that names no node, more than MAX_POINTS_EDGES Line points in
+    // one edge ("Error: const MAX_POINTS_EDGES isn't enought."), an unknown
+    // word where "node", "edge" or the closing bracket stands, a file that
+    // ends before that bracket or holds more after it. A message naming the
+    // problem is on standard output; the drawing has been emptied with
+    // clear_gml and both counts are 0.
+    damaged,
+    // Memory ran out ("Error reading <name>: not enough memory"); the drawing
+    // has been emptied as for damaged.
+    out_of_memory,
+};
+
 // The viewer's copy of one drawing GML file ("qxv-gml-" + society name):
 // parallel vectors with one entry per node and one per edge.
 // A node's position (its index in the per-node vectors) equals its id in the
@@ -64,24 +86,12 @@ public:
     // Appends the drawing of the named file and sets num_nodes and num_edges.
     // Call clear_gml first when the drawing holds an earlier one: the ids of
     // a file start at 0, so a file read onto nodes already held is rejected.
-    //
-    // Returns true when the caller's Load may go on:
-    //  - the file was read completely;
-    //  - the name is empty (nothing happens, no message);
-    //  - the file cannot be opened ("Error opening <name>" on standard
-    //    output; the drawing is unchanged).
-    // Returns false when the file was opened but rejected: no "node" at all,
-    // a block cut off by the end of the file, a value that is not a number,
-    // a node id that differs from its position, an edge end that names no
-    // node, or more than MAX_POINTS_EDGES Line points in one edge
-    // ("Error: const MAX_POINTS_EDGES isn't enought." for the latter).
-    // A message naming the problem is on standard output, the drawing has
-    // been emptied with clear_gml and both counts are 0. The caller abandons
-    // its Load: no rings are read, and the viewer goes on.
-    bool read_gml(char* file_gml);
+    // Reads the file a block at a time: its size does not count, only the
+    // drawing's. See drawing_reading for the outcomes.
+    drawing_reading read_gml(char* file_gml);
 
-    // Empties every vector and releases every point array; num_nodes and
-    // num_edges keep their values.
+    // Empties every vector, giving its memory back, and releases every point
+    // array; num_nodes and num_edges keep their values.
     void clear_gml();
     // Builds the lookups' indexes from the vectors; the reader calls it at
     // the end of a complete read.

@@ -4,6 +4,7 @@
 #define VISTALOOM_NETWORK_ARRAYS_H
 
 #include "graph_gml.h"
+#include "visible_nodes.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ constexpr double NODE_HALF_SIZE = 5;  // either shape lies within this distance 
 struct network_arrays {
     // No drawing: every array empty.
     network_arrays() = default;
-    // The arrays of G's nodes and edges as they are now.
+    // The arrays of G's nodes and edges as they are now. Memory running out throws std::bad_alloc.
     explicit network_arrays(const graph_gml& G);
 
     std::vector<float> node_vertices;  // every man's triangle in node order, then every woman's fan
@@ -25,6 +26,10 @@ struct network_arrays {
     std::vector<float> edge_vertices;  // GL_LINES pairs, edge after edge in file order
     std::vector<int> edge_first;       // first vertex of each edge's segments
     std::vector<int> edge_count;       // vertices of each edge's segments; 0 for an edge of one point
+
+    // The node shapes a frame draws, chosen anew by each frame. Its room for every node is made
+    // with the arrays, so that a frame allocates nothing.
+    visible_nodes shown;
 };
 
 #endif

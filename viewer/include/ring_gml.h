@@ -10,6 +10,17 @@
 // society name). Every value is a node position of the drawing the ring was
 // read against; -1 stands for an individual the drawing does not hold and
 // for an entry the ring kind does not use.
+// How the reading of a ring vis file ended.
+struct ring_reading {
+    enum class end {
+        whole,          // every ring of the file was read, or it could not be opened
+        damaged,        // opened but not whole: no header word, not a regular file, or a damaged ring
+        out_of_memory,  // memory ran out: nothing is returned
+    };
+    end ending = end::whole;
+    int rings = 0;  // whole rings read before the end
+};
+
 class ring_gml {
 public:
     // Spouses in the order of the marriages line: w[0], w[1] the closing
@@ -29,30 +40,33 @@ public:
     // Read the named ring vis file of that kind, mapping individual numbers
     // to node positions of G (find_node_id_gml; -1 for a number that no node
     // carries, also when G holds no drawing). The object they are called on
-    // is not used.
+    // is not used. The file is read a block at a time: memory holds the rings
+    // read, not the file.
     //
     // Result: a new, non-empty list of new rings in file order, owned by the
     // caller from then on (release it with delete_rings); or null when
     //  - the file cannot be opened ("Error: open file <name>" on standard
     //    output),
     //  - it holds nothing but its header word, or nothing at all (no message),
-    //  - its first ring is incomplete or malformed (a message naming the file
-    //    and the ring on standard output).
-    // A ring cut off by the end of the file or holding a malformed token
-    // (for instance a path line without its stop value) ends the reading with
-    // that message; the rings before it are returned, each complete.
+    //  - it is not a regular file, or its first ring is damaged (a message
+    //    naming the file and the problem on standard output),
+    //  - memory runs out ("Error reading <name>: not enough memory after N
+    //    rings"): every ring read is released.
+    // A damaged ring ends the reading with a message naming it; the rings
+    // before it are returned, each complete. A ring is damaged when the file
+    // ends inside it, when a word is not the number its place asks for or is
+    // longer than any number, or when its walk's line ends before the stop
+    // value (the ring finder writes each walk on one line).
     //
     // Members missing from G are -1 and never make a reader fail: a ring
     // file read against an empty drawing yields all its rings with every
     // member -1. A caller that needs every member (the A1C1 ring list needs
     // u, v and s1 when a drawing is loaded) checks the fields for -1 itself.
     //
-    // `damaged`, when given, is set to true when the file was opened but is
-    // not whole: it lacks its header word, or a ring is cut off or
-    // malformed; else to false.
-    std::vector<ring_gml*>* read_A1C1(std::string file_name, graph_gml* G, bool* damaged = nullptr);
-    std::vector<ring_gml*>* read_A2C2(std::string file_name, graph_gml* G, bool* damaged = nullptr);
-    std::vector<ring_gml*>* read_A3C3(std::string file_name, graph_gml* G, bool* damaged = nullptr);
+    // `reading`, when given, receives how the reading ended.
+    std::vector<ring_gml*>* read_A1C1(std::string file_name, graph_gml* G, ring_reading* reading = nullptr);
+    std::vector<ring_gml*>* read_A2C2(std::string file_name, graph_gml* G, ring_reading* reading = nullptr);
+    std::vector<ring_gml*>* read_A3C3(std::string file_name, graph_gml* G, ring_reading* reading = nullptr);
 
     // Empties the walk; the other fields keep their values.
     void clear_gml();

@@ -3,7 +3,7 @@
 #define VISTALOOM_RING_KIND_H
 
 // 0 when the file cannot be opened; 2 for "A2C2", 3 for "A3C3", else 1 (A1C1),
-// an empty file included.
+// an empty file included, and what is not a regular file (the reader refuses it).
 int which_ring(const char* path);
 
 // "A1C1", "A2C2" or "A3C3" for ring kind 1, 2 or 3; any other kind counts as 1.

@@ -59,12 +59,12 @@ extern std::optional<ring_finder_run> last_ring_run;
 // Whether the layout builder's run of the last "Create Rings" ended well; true before the first one.
 extern bool last_layout_ended_well;
 
-// Empties G_draw and its vertex arrays; num_nodes becomes 0.
+// Empties G_draw and its vertex arrays, whatever num_nodes says; num_nodes becomes 0.
 void empty_drawing();
 
-// Reads the named drawing GML file into G_draw (see graph_gml::read_gml, whose result it returns)
-// and builds its vertex arrays.
-bool read_drawing(char* graph_name);
+// Reads the named drawing GML file into an empty G_draw (see graph_gml::read_gml, whose outcome
+// it returns) and builds its vertex arrays. When memory runs out for them, G_draw is emptied too.
+drawing_reading read_drawing(char* graph_name);
 
 // Pan offset and pan step back to the origin at zoom 1.
 void reset_view();

@@ -3,9 +3,11 @@
 #define VISTALOOM_VISIBLE_NODES_H
 
 #include "graph_gml.h"
-#include "network_arrays.h"
 
+#include <cstddef>
 #include <vector>
+
+struct network_arrays;
 
 // Where the drawing lies in the window: the drawing point (x, y) at column pos_x + scale x and
 // at pos_y - scale y pixels above the bottom edge of a window of width x height pixels.
@@ -25,6 +27,9 @@ struct visible_nodes {
     std::vector<int> woman_first;  // first vertex of each woman's fan
     std::vector<int> woman_count;  // WOMAN_VERTICES for each fan
 
+    // Room for the ranges of `nodes` nodes, so that select allocates nothing for a drawing of
+    // that many nodes.
+    void reserve(std::size_t nodes);
     // Replaces the ranges with those of G's nodes (arrays built from G) that can show in `view`.
     void select(const graph_gml& G, const network_arrays& arrays, const window_view& view);
 };

@@ -2,6 +2,7 @@
 #ifndef VISTALOOM_WINDOW_GML_H
 #define VISTALOOM_WINDOW_GML_H
 
+#include "load_files.h"
 #include "viewer_state.h"
 
 #include <GL/glui.h>
@@ -56,6 +57,17 @@ extern GLUI_List* list;
 void control_cb(int control);
 // Callback of the two edit boxes.
 void text(int control);
+
+// The "Load" command without the window's own calls: the file names, the view reset, the files
+// (load_files), the ring list (list_rings) and the status line. False when it ended before the
+// ring list: a society name too long, or a ring file missing.
+bool run_load();
+
+// The ring list after the files of a Load (load_files): filled from VR_draw and sized, with the
+// legend of the kind loaded, scrolled to the top, its first line selected. When memory runs out
+// for the list, the Load is abandoned (abandon_rings_for_memory): an empty list and neither
+// drawing nor rings.
+void list_rings(load_report& report);
 
 // Fill the ring list from VR_draw, one line per ring, and size it; the number of lines added.
 int create_glui_A1C1();

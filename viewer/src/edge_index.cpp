@@ -25,8 +25,9 @@ void edge_index::build(int nodes, const std::vector<int>& source, const std::vec
 
 void edge_index::clear()
 {
-    start_.clear();
-    at_.clear();
+    // The memory goes back too, so that a smaller drawing read next does not keep it.
+    start_ = std::vector<int>();
+    at_ = std::vector<incidence>();
 }
 
 template <typename Wanted>

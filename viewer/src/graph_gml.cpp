@@ -21,6 +21,13 @@ int held_edge(const graph_gml& G, int edge)
     return edge;
 }
 
+// Empties a vector and gives its memory back, so that a smaller drawing read next does not keep it.
+template <typename T>
+void release(std::vector<T>& entries)
+{
+    std::vector<T>().swap(entries);
+}
+
 }  // namespace
 
 graph_gml::graph_gml() : num_nodes(0), num_edges(0) {}
@@ -32,35 +39,33 @@ graph_gml::~graph_gml()
 
 void graph_gml::clear_gml()
 {
-    node_id.clear();
-    node_label.clear();
-    node_x.clear();
-    node_y.clear();
-    node_w.clear();
-    node_h.clear();
-    node_fill.clear();
-    node_line.clear();
-    node_cla.clear();
-    node_subcla.clear();
-    node_nasc.clear();
-    node_morte.clear();
-    node_lineWidth.clear();
-    node_type.clear();
-    node_is_man.clear();
-    node_width.clear();
-
     for (double* points : edge_points_x)
         delete[] points;
     for (double* points : edge_points_y)
         delete[] points;
-    edge_source.clear();
-    edge_target.clear();
-    edge_lineWidth.clear();
-    edge_fill.clear();
-    edge_num_points.clear();
-    edge_points_x.clear();
-    edge_points_y.clear();
-
+    release(node_id);
+    release(node_label);
+    release(node_x);
+    release(node_y);
+    release(node_w);
+    release(node_h);
+    release(node_fill);
+    release(node_line);
+    release(node_cla);
+    release(node_subcla);
+    release(node_nasc);
+    release(node_morte);
+    release(node_lineWidth);
+    release(node_type);
+    release(node_is_man);
+    release(node_width);
+    release(edge_source);
+    release(edge_target);
+    release(edge_lineWidth);
+    release(edge_fill);
+    release(edge_num_points);
+    release(edge_points_x);
+    release(edge_points_y);
     nodes_by_number.clear();
     edges_by_node.clear();
 }

@@ -2,7 +2,9 @@
 #include "word_reader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ void remove_aspas(char* word2)
 
 namespace {
 
+// The longest word the layout builder writes is a node's template of at most 200 characters.
+constexpr std::size_t longest_drawing_word = 256;
+
 std::string unquoted(std::string_view word)
 {
     std::string text(word);
@@ -27,85 +32,152 @@ std::string unquoted(std::string_view word)
     return text;
 }
 
+// The values of one node block, each converted as soon as its word is read.
+struct node_values {
+    int id;
+    std::string cla, subcla, label, fill, line, type;
+    int nasc, morte;
+    double x, y, w, h, line_width, width;
+};
+
 // Reads one drawing GML file into a drawing, word by word in the order the
-// layout builder writes them. Keys are taken by their place; every read is
-// checked, and a block is stored only once it has been read whole.
+// layout builder writes them. Keys are taken by their place; the words that
+// open a block or close the graph are compared, every read is checked, and a
+// block is stored only once it has been read whole.
 class drawing_reader {
 public:
     drawing_reader(graph_gml& G, const char* file_name) : G_(G), name_(file_name) {}
 
-    bool read()
+    drawing_reading read()
     {
-        if (!words_.open(name_)) {
-            std::printf("Error opening %s\n", name_);
-            return true;
+        try {
+            return read_file();
+        } catch (const std::bad_alloc&) {
+            std::printf("Error reading %s: not enough memory\n", name_);
+            clear_drawing();
+            return drawing_reading::out_of_memory;
+        }
+    }
+
+private:
+    drawing_reading read_file()
+    {
+        switch (words_.open(name_, longest_drawing_word)) {
+            case file_opening::cannot_open:
+                std::printf("Error opening %s\n", name_);
+                return drawing_reading::not_opened;
+            case file_opening::not_regular:
+                return damaged("not a regular file");
+            default:
+                break;
         }
         std::string_view word;
         do {
             if (!words_.next(word))
-                return reject("no node");
+                return damaged(words_.ran_out() ? "no node" : failed_read("before the first node"));
         } while (word != "node");
 
         int nodes = 0;
-        bool more = true;
-        while (more && word == "node") {
-            if (!read_node())
-                return false;
-            ++nodes;
-            more = words_.next(word);
-        }
         int edges = 0;
-        while (more && word == "edge") {
-            if (!read_edge())
-                return false;
-            ++edges;
-            more = words_.next(word);
+        const char* block = "node";
+        for (;;) {
+            if (word == "node" && edges == 0) {
+                if (!read_node())
+                    return drawing_reading::damaged;
+                ++nodes;
+            } else if (word == "edge") {
+                if (!read_edge())
+                    return drawing_reading::damaged;
+                ++edges;
+                block = "edge";
+            } else if (word == "]") {
+                break;
+            } else {
+                return damaged("an unknown word after " + last_block(block));
+            }
+            if (!words_.next(word))
+                return damaged(failed_read(words_.ran_out() ? "before the graph's closing bracket"
+                                                            : "after " + last_block(block)));
         }
+        if (!words_.at_end())
+            return damaged("more after the graph's closing bracket");
         G_.num_nodes = nodes;
         G_.num_edges = edges;
         G_.index_drawing();
+        return drawing_reading::read;
+    }
+
+    // "node block 3": the last block read of that kind.
+    std::string last_block(const char* block) const
+    {
+        const std::size_t count = std::string_view(block) == "node" ? G_.node_id.size() : G_.edge_source.size();
+        return std::string(block) + " block " + std::to_string(count - 1);
+    }
+
+    bool word(std::string& text)
+    {
+        std::string_view w;
+        if (!words_.next(w))
+            return false;
+        text.assign(w);
         return true;
     }
 
-private:
+    bool quoted(std::string& text)
+    {
+        std::string_view w;
+        if (!words_.next(w))
+            return false;
+        text = unquoted(w);
+        return true;
+    }
+
+    // The leading integer of a word cut to its first `length` characters.
+    bool leading(int& value, std::size_t length)
+    {
+        std::string_view w;
+        if (!words_.next(w))
+            return false;
+        value = leading_int(w.substr(0, length));
+        return true;
+    }
+
     bool read_node()
     {
-        int id;
-        std::string_view cla, subcla, nasc, morte, label, fill, line, type;
-        double x, y, w, h, line_width, width;
-        bool whole = words_.skip(2) && words_.next_int(id)  // [ id
-                     && words_.skip(1) && words_.next(cla) && words_.next(subcla) && words_.next(nasc)
-                     && words_.next(morte)                     // template
-                     && words_.skip(1) && words_.next(label)   // label
-                     && words_.skip(3) && words_.next_real(x)  // graphics [ x
-                     && words_.skip(1) && words_.next_real(y) && words_.skip(1) && words_.next_real(w) && words_.skip(1)
-                     && words_.next_real(h) && words_.skip(1) && words_.next(fill) && words_.skip(1)
-                     && words_.next(line) && words_.skip(5)
-                     && words_.next_real(line_width)  // pattern stipple lineWidth
-                     && words_.skip(1) && words_.next(type) && words_.skip(1) && words_.next_real(width)
+        node_values v;
+        std::string_view first;
+        bool whole = words_.skip(2) && words_.next_int(v.id)                                              // [ id
+                     && words_.skip(1) && words_.next(first) && (v.cla.assign(first.substr(1, 2)), true)  // template
+                     && word(v.subcla) && leading(v.nasc, std::string_view::npos) && leading(v.morte, 5)
+                     && words_.skip(1) && quoted(v.label)        // label
+                     && words_.skip(3) && words_.next_real(v.x)  // graphics [ x
+                     && words_.skip(1) && words_.next_real(v.y) && words_.skip(1) && words_.next_real(v.w)
+                     && words_.skip(1) && words_.next_real(v.h) && words_.skip(1) && quoted(v.fill) && words_.skip(1)
+                     && quoted(v.line) && words_.skip(5) && words_.next_real(v.line_width)  // pattern stipple lineWidth
+                     && words_.skip(1) && quoted(v.type) && words_.skip(1) && words_.next_real(v.width)
                      && words_.skip(2);  // ] ]
         if (!whole)
-            return reject_broken("node", G_.node_id.size());
-        if (id != static_cast<int>(G_.node_id.size()))
-            return reject("node id " + std::to_string(id) + " where " + std::to_string(G_.node_id.size())
+            return refuse_broken("node", G_.node_id.size());
+        if (v.id != static_cast<int>(G_.node_id.size()))
+            return refuse("node id " + std::to_string(v.id) + " where " + std::to_string(G_.node_id.size())
                           + " was expected");
 
-        G_.node_id.push_back(id);
-        G_.node_label.push_back(unquoted(label));
-        G_.node_x.push_back(x);
-        G_.node_y.push_back(y);
-        G_.node_w.push_back(w);
-        G_.node_h.push_back(h);
-        G_.node_fill.push_back(unquoted(fill));
-        G_.node_line.push_back(unquoted(line));
-        G_.node_cla.push_back(std::string(cla.substr(1, 2)));
-        G_.node_subcla.push_back(std::string(subcla));
-        G_.node_nasc.push_back(leading_int(nasc));
-        G_.node_morte.push_back(leading_int(morte.substr(0, 5)));
-        G_.node_lineWidth.push_back(line_width);
-        G_.node_type.push_back(unquoted(type));
-        G_.node_is_man.push_back(G_.node_type.back() == "rectangle");
-        G_.node_width.push_back(width);
+        G_.node_id.push_back(v.id);
+        G_.node_label.push_back(std::move(v.label));
+        G_.node_x.push_back(v.x);
+        G_.node_y.push_back(v.y);
+        G_.node_w.push_back(v.w);
+        G_.node_h.push_back(v.h);
+        G_.node_fill.push_back(std::move(v.fill));
+        G_.node_line.push_back(std::move(v.line));
+        G_.node_cla.push_back(std::move(v.cla));
+        G_.node_subcla.push_back(std::move(v.subcla));
+        G_.node_nasc.push_back(v.nasc);
+        G_.node_morte.push_back(v.morte);
+        G_.node_lineWidth.push_back(v.line_width);
+        G_.node_is_man.push_back(v.type == "rectangle");
+        G_.node_type.push_back(std::move(v.type));
+        G_.node_width.push_back(v.width);
         return true;
     }
 
@@ -113,15 +185,15 @@ private:
     {
         int source, target;
         double line_width;
-        std::string_view word, fill;
+        std::string_view word;
         bool whole = words_.skip(2) && words_.next_int(source)  // [ source
                      && words_.skip(1) && words_.next_int(target) && words_.skip(9)
                      && words_.next_real(line_width)  // graphics .. lineWidth
                      && words_.next(word);
         if (!whole)
-            return reject_broken("edge", G_.edge_source.size());
+            return refuse_broken("edge", G_.edge_source.size());
         if (!names_node(source) || !names_node(target))
-            return reject("edge " + std::to_string(source) + " -> " + std::to_string(target) + " names no node");
+            return refuse("edge " + std::to_string(source) + " -> " + std::to_string(target) + " names no node");
 
         std::unique_ptr<double[]> points_x, points_y;
         int num_points = 0;
@@ -129,51 +201,76 @@ private:
             points_x.reset(new double[MAX_POINTS_EDGES]);
             points_y.reset(new double[MAX_POINTS_EDGES]);
             if (!words_.skip(1) || !words_.next(word))  // [ point
-                return reject_broken("edge", G_.edge_source.size());
+                return refuse_broken("edge", G_.edge_source.size());
             while (word == "point") {
                 if (num_points == MAX_POINTS_EDGES) {
                     std::printf("Error: const MAX_POINTS_EDGES isn't enought.\n");
-                    return reject_quietly();
+                    return clear_drawing();
                 }
                 bool point = words_.skip(2) && words_.next_real(points_x[num_points])  // [ x
                              && words_.skip(1) && words_.next_real(points_y[num_points]) && words_.skip(1)
                              && words_.next(word);  // ] next
                 if (!point)
-                    return reject_broken("edge", G_.edge_source.size());
+                    return refuse_broken("edge", G_.edge_source.size());
                 ++num_points;
             }
             if (!words_.skip(1))  // fill
-                return reject_broken("edge", G_.edge_source.size());
+                return refuse_broken("edge", G_.edge_source.size());
         }
-        if (!words_.next(fill) || !words_.skip(2))  // colour ] ]
-            return reject_broken("edge", G_.edge_source.size());
+        std::string fill;
+        if (!quoted(fill) || !words_.skip(2))  // colour ] ]
+            return refuse_broken("edge", G_.edge_source.size());
 
         G_.edge_source.push_back(source);
         G_.edge_target.push_back(target);
         G_.edge_lineWidth.push_back(line_width);
         G_.edge_num_points.push_back(num_points);
-        G_.edge_points_x.push_back(points_x.release());
-        G_.edge_points_y.push_back(points_y.release());
-        G_.edge_fill.push_back(unquoted(fill));
+        // The drawing owns the arrays from the moment its vectors hold them.
+        G_.edge_points_x.push_back(nullptr);
+        G_.edge_points_x.back() = points_x.release();
+        G_.edge_points_y.push_back(nullptr);
+        G_.edge_points_y.back() = points_y.release();
+        G_.edge_fill.push_back(std::move(fill));
         return true;
     }
 
     bool names_node(int id) const { return id >= 0 && id < static_cast<int>(G_.node_id.size()); }
 
-    // A block that could not be read whole: cut off, or a value that is not a number.
-    bool reject_broken(const char* block, std::size_t position)
+    // Why the last read failed, at `where`.
+    std::string failed_read(const std::string& where) const
     {
-        std::string where = std::string(block) + " block " + std::to_string(position);
-        return reject(words_.ran_out() ? "the file ends inside " + where : "a malformed number in " + where);
+        switch (words_.why_failed()) {
+            case word_reader::failure::ran_out:
+                return "the file ends " + where;
+            case word_reader::failure::too_long:
+                return "a word of more than " + std::to_string(longest_drawing_word) + " characters " + where;
+            case word_reader::failure::read_error:
+                return std::string("a read error (") + std::strerror(words_.error()) + ") " + where;
+            default:
+                return "a malformed number " + where;
+        }
     }
 
-    bool reject(const std::string& problem)
+    // A block that could not be read whole.
+    bool refuse_broken(const char* block, std::size_t position)
+    {
+        const std::string where = std::string(block) + " block " + std::to_string(position);
+        return refuse(failed_read((words_.ran_out() ? "inside " : "in ") + where));
+    }
+
+    drawing_reading damaged(const std::string& problem)
+    {
+        refuse(problem);
+        return drawing_reading::damaged;
+    }
+
+    bool refuse(const std::string& problem)
     {
         std::printf("Error reading %s: %s\n", name_, problem.c_str());
-        return reject_quietly();
+        return clear_drawing();
     }
 
-    bool reject_quietly()
+    bool clear_drawing()
     {
         G_.clear_gml();
         G_.num_nodes = 0;
@@ -193,9 +290,9 @@ graph_gml::graph_gml(std::string file_gml) : graph_gml()
     drawing_reader(*this, file_gml.c_str()).read();
 }
 
-bool graph_gml::read_gml(char* file_gml)
+drawing_reading graph_gml::read_gml(char* file_gml)
 {
     if (file_gml[0] == '\0')
-        return true;
+        return drawing_reading::not_opened;
     return drawing_reader(*this, file_gml).read();
 }

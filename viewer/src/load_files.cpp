@@ -1,23 +1,26 @@
 #include "load_files.h"
 
+#include "regular_file.h"
 #include "ring_kind.h"
 #include "ring_list.h"
 #include "viewer_state.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 
 namespace {
 
-std::vector<ring_gml*>* read_rings(int kind, const char* rings_name, bool& damaged)
+std::vector<ring_gml*>* read_rings(int kind, const char* rings_name, ring_reading& reading)
 {
     ring_gml R;
     switch (kind) {
         case 2:
-            return R.read_A2C2(rings_name, &G_draw, &damaged);
+            return R.read_A2C2(rings_name, &G_draw, &reading);
         case 3:
-            return R.read_A3C3(rings_name, &G_draw, &damaged);
+            return R.read_A3C3(rings_name, &G_draw, &reading);
         default: {
-            std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw, &damaged);
+            std::vector<ring_gml*>* rings = R.read_A1C1(rings_name, &G_draw, &reading);
             if (rings == nullptr)
                 std::printf("null\n");
             return rings;
@@ -38,11 +41,11 @@ bool a1c1_rings_in_drawing()
 
 bool can_open(const char* name)
 {
-    std::FILE* file = std::fopen(name, "r");
-    if (file == nullptr)
-        return false;
-    std::fclose(file);
-    return true;
+    int fd;
+    const file_opening opening = open_regular_file(name, fd);
+    if (opening == file_opening::opened)
+        close(fd);
+    return opening != file_opening::cannot_open;
 }
 
 // Ends a Load with neither drawing nor rings.
@@ -63,8 +66,14 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     discard_rings();
     if (!from_last_run.drawing && can_open(graph_name))
         return nothing_loaded(drawing_file::not_from_last_run);
-    if (!read_drawing(graph_name))
-        return nothing_loaded(drawing_file::damaged);
+    switch (read_drawing(graph_name)) {
+        case drawing_reading::damaged:
+            return nothing_loaded(drawing_file::damaged);
+        case drawing_reading::out_of_memory:
+            return nothing_loaded(drawing_file::out_of_memory);
+        default:
+            break;
+    }
     load_report report;
     if (G_draw.num_nodes == 0)
         report.drawing = drawing_file::missing;
@@ -79,9 +88,13 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
         report.rings = ring_file::before_last_run;
         return report;
     }
-    bool damaged = false;
-    VR_draw = read_rings(axcx, rings_name, damaged);
-    report.rings = damaged ? ring_file::damaged : ring_file::read;
+    ring_reading reading;
+    VR_draw = read_rings(axcx, rings_name, reading);
+    if (reading.ending == ring_reading::end::out_of_memory) {
+        abandon_rings_for_memory(report, reading.rings);
+        return report;
+    }
+    report.rings = reading.ending == ring_reading::end::damaged ? ring_file::damaged : ring_file::read;
     if (VR_draw != nullptr && axcx == 1 && !a1c1_rings_in_drawing()) {
         std::printf("Erro no create_glui_A1C1\n.");
         empty_drawing();
@@ -91,4 +104,15 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     report.ring_count = VR_draw != nullptr ? static_cast<int>(VR_draw->size()) : 0;
     report.kind_read = axcx;
     return report;
+}
+
+void abandon_rings_for_memory(load_report& report, int rings_read)
+{
+    empty_drawing();
+    discard_rings();
+    report.rings = ring_file::out_of_memory;
+    report.kind_read = axcx;
+    report.ring_count = 0;
+    report.rings_read = rings_read;
+    axcx = 0;
 }

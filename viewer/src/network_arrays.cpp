@@ -91,4 +91,5 @@ network_arrays::network_arrays(const graph_gml& G)
 {
     add_node_shapes(G, *this);
     add_edge_segments(G, *this);
+    shown.reserve(node_first.size());
 }

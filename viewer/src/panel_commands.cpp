@@ -8,6 +8,9 @@
 
 #include <GL/glut.h>
 
+#include <cstdio>
+#include <new>
+
 GLUI* glui = nullptr;
 GLUI_Panel* panelText = nullptr;
 GLUI_EditText* edit_graph = nullptr;
@@ -58,39 +61,9 @@ void create_rings()
 void load()
 {
     glui->sync_live();
-    if (!load_names(path_society, curr_string, path_graph, path_rings, NAME_SIZE)) {
-        show_status(society_name_too_long_status());
+    const bool rings_missing = !run_load();
+    if (rings_missing)
         return;
-    }
-    reset_view();
-    if (VR_draw != nullptr) {
-        list->delete_all();
-        size_list = 0;
-    }
-    const int kind = chosen_kind(curr_string);
-    const bool rings_from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
-    const load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
-    show_status(load_status(report, kind, last_ring_run));
-    if (report.rings == ring_file::missing)
-        return;
-    if (VR_draw != nullptr) {
-        switch (axcx) {
-            case 2:
-                size_list = create_glui_A2C2();
-                break;
-            case 3:
-                size_list = create_glui_A3C3();
-                break;
-            default:
-                size_list = create_glui_A1C1();
-                break;
-        }
-        panel->set_name(ring_legend(axcx));
-    }
-    list->update_and_draw_text();
-    if (size_list >= 1)
-        list->set_start_line(0);
-    wedding = list->get_current_item();
     glutSetWindow(id_window_glut);
     glutPostRedisplay();
 }
@@ -104,6 +77,56 @@ void select_ring()
 }
 
 }  // namespace
+
+bool run_load()
+{
+    if (!load_names(path_society, curr_string, path_graph, path_rings, NAME_SIZE)) {
+        show_status(society_name_too_long_status());
+        return false;
+    }
+    reset_view();
+    if (VR_draw != nullptr) {
+        list->delete_all();
+        size_list = 0;
+    }
+    const int kind = chosen_kind(curr_string);
+    const bool rings_from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
+    load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
+    if (report.rings != ring_file::missing)
+        list_rings(report);
+    show_status(load_status(report, kind, last_ring_run));
+    return report.rings != ring_file::missing;
+}
+
+void list_rings(load_report& report)
+{
+    if (VR_draw != nullptr) {
+        try {
+            switch (axcx) {
+                case 2:
+                    size_list = create_glui_A2C2();
+                    break;
+                case 3:
+                    size_list = create_glui_A3C3();
+                    break;
+                default:
+                    size_list = create_glui_A1C1();
+                    break;
+            }
+        } catch (const std::bad_alloc&) {
+            std::printf("Error: not enough memory for the list of %d rings\n", report.ring_count);
+            list->delete_all();
+            size_list = 0;
+            abandon_rings_for_memory(report, report.ring_count);
+        }
+        if (VR_draw != nullptr)
+            panel->set_name(ring_legend(axcx));
+    }
+    list->update_and_draw_text();
+    if (size_list >= 1)
+        list->set_start_line(0);
+    wedding = list->get_current_item();
+}
 
 int create_glui_A1C1()
 {

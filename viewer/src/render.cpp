@@ -2,7 +2,6 @@
 
 #include "ring_texts.h"
 #include "viewer_state.h"
-#include "visible_nodes.h"
 
 #include <GL/glut.h>
 
@@ -161,7 +160,7 @@ void draw_nodes()
 {
     if (!network_loaded())
         return;
-    static visible_nodes visible;  // its lists keep their room from frame to frame
+    visible_nodes& visible = G_arrays.shown;
     visible.select(G_draw, G_arrays, {pos_x, pos_y, scale, window_width, window_height});
     glColor3f(network_grey, network_grey, network_grey);
     const vertex_array nodes(G_arrays.node_vertices);

@@ -3,12 +3,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 namespace {
 
+// No word of a ring vis file is longer than the longest int, "-2147483648".
+constexpr std::size_t longest_ring_word = 11;
+
 // Reads one ring of a kind with `chains` marriages and chains: the
 // marriages line, the junction line and the path line, whose node positions
-// go to `walk`. False when the ring is cut off or holds a malformed token.
+// go to `walk`. False when the ring is cut off, holds a malformed token or
+// its walk's line ends before the stop value.
 bool read_ring(word_reader& words, graph_gml& G, int chains, ring_gml& ring, std::vector<int>& walk)
 {
     auto position = [&G](int number) { return G.find_node_id_gml(number); };
@@ -39,66 +44,98 @@ bool read_ring(word_reader& words, graph_gml& G, int chains, ring_gml& ring, std
     walk.clear();
     int number;
     do {
-        if (!words.next_int(number))
+        if (!words.next_int(number) || (!walk.empty() && words.line_ended()))
             return false;
         walk.push_back(position(number));
     } while (number != stop);
     return true;
 }
 
-std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* G, int chains, bool& damaged)
+struct rings_deleter {
+    void operator()(std::vector<ring_gml*>* rings) const { delete_rings(rings); }
+};
+using owned_rings = std::unique_ptr<std::vector<ring_gml*>, rings_deleter>;
+
+// Appends a ring with a copy of `walk` to the list, which owns both from then on.
+void keep_ring(std::vector<ring_gml*>& rings, std::unique_ptr<ring_gml> ring, const std::vector<int>& walk)
 {
-    damaged = false;
-    word_reader words;
-    if (!words.open_streamed(file_name.c_str())) {
-        std::printf("Error: open file %s\n", file_name.c_str());
-        return nullptr;
+    std::unique_ptr<std::vector<int>> path(new std::vector<int>(walk));
+    rings.push_back(nullptr);
+    ring->path = path.release();
+    rings.back() = ring.release();
+}
+
+std::vector<ring_gml*>* read_rings_of(word_reader& words, const std::string& file_name, graph_gml* G, int chains,
+                                      ring_reading& reading)
+{
+    switch (words.open(file_name.c_str(), longest_ring_word)) {
+        case file_opening::cannot_open:
+            std::printf("Error: open file %s\n", file_name.c_str());
+            return nullptr;
+        case file_opening::not_regular:
+            std::printf("Error reading %s: not a regular file\n", file_name.c_str());
+            reading.ending = ring_reading::end::damaged;
+            return nullptr;
+        default:
+            break;
     }
     if (!words.skip(1)) {  // the header word
-        damaged = true;
+        reading.ending = ring_reading::end::damaged;
         return nullptr;
     }
     if (words.at_end())
         return nullptr;
 
-    auto rings = std::make_unique<std::vector<ring_gml*>>();
+    owned_rings rings(new std::vector<ring_gml*>);
     std::vector<int> walk;  // the walk being read, copied to its ring at its exact size
     while (!words.at_end()) {
-        ring_gml ring;
-        if (!read_ring(words, *G, chains, ring, walk)) {
-            std::printf("Error reading %s: ring %zu is cut off or malformed\n", file_name.c_str(), rings->size() + 1);
-            damaged = true;
+        auto ring = std::make_unique<ring_gml>();
+        if (!read_ring(words, *G, chains, *ring, walk)) {
+            std::printf("Error reading %s: ring %d is cut off or malformed\n", file_name.c_str(), reading.rings + 1);
+            reading.ending = ring_reading::end::damaged;
             break;
         }
-        auto kept = std::make_unique<ring_gml>(ring);
-        kept->path = new std::vector<int>(walk);
-        rings->push_back(kept.release());
+        keep_ring(*rings, std::move(ring), walk);
+        ++reading.rings;
     }
     if (rings->empty())
         return nullptr;
     return rings.release();
 }
 
-// The caller's flag, or a place of its own for a caller that does not ask.
-std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, int chains, bool* damaged)
+std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* G, int chains, ring_reading& reading)
 {
-    bool unasked;
-    return read_ring_file(file_name, G, chains, damaged != nullptr ? *damaged : unasked);
+    reading = ring_reading();
+    try {
+        word_reader words;
+        return read_rings_of(words, file_name, G, chains, reading);
+    } catch (const std::bad_alloc&) {
+        std::printf("Error reading %s: not enough memory after %d rings\n", file_name.c_str(), reading.rings);
+        reading.ending = ring_reading::end::out_of_memory;
+        return nullptr;
+    }
+}
+
+// The caller's report, or a place of its own for a caller that does not ask.
+std::vector<ring_gml*>* read_rings(const std::string& file_name, graph_gml* G, int chains, ring_reading* reading)
+{
+    ring_reading unasked;
+    return read_ring_file(file_name, G, chains, reading != nullptr ? *reading : unasked);
 }
 
 }  // namespace
 
-std::vector<ring_gml*>* ring_gml::read_A1C1(std::string file_name, graph_gml* G, bool* damaged)
+std::vector<ring_gml*>* ring_gml::read_A1C1(std::string file_name, graph_gml* G, ring_reading* reading)
 {
-    return read_rings(file_name, G, 1, damaged);
+    return read_rings(file_name, G, 1, reading);
 }
 
-std::vector<ring_gml*>* ring_gml::read_A2C2(std::string file_name, graph_gml* G, bool* damaged)
+std::vector<ring_gml*>* ring_gml::read_A2C2(std::string file_name, graph_gml* G, ring_reading* reading)
 {
-    return read_rings(file_name, G, 2, damaged);
+    return read_rings(file_name, G, 2, reading);
 }
 
-std::vector<ring_gml*>* ring_gml::read_A3C3(std::string file_name, graph_gml* G, bool* damaged)
+std::vector<ring_gml*>* ring_gml::read_A3C3(std::string file_name, graph_gml* G, ring_reading* reading)
 {
-    return read_rings(file_name, G, 3, damaged);
+    return read_rings(file_name, G, 3, reading);
 }

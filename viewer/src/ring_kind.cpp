@@ -1,13 +1,28 @@
 #include "ring_kind.h"
 
+#include "regular_file.h"
+
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 int which_ring(const char* path)
 {
-    FILE* in = std::fopen(path, "r");
-    if (in == nullptr)
+    int fd;
+    switch (open_regular_file(path, fd)) {
+        case file_opening::cannot_open:
+            return 0;
+        case file_opening::not_regular:
+            return 1;  // the reader refuses it
+        default:
+            break;
+    }
+    FILE* in = fdopen(fd, "r");
+    if (in == nullptr) {
+        close(fd);
         return 0;
+    }
     char word[16] = "";
     if (std::fscanf(in, " %15s", word) != 1)
         word[0] = '\0';

@@ -80,6 +80,8 @@ std::string load_status(const load_report& report, int kind, const std::optional
         return "drawing file damaged: nothing loaded";
     if (report.drawing == drawing_file::not_from_last_run)
         return "drawing file not from the last Create Rings, whose stratoplot did not end well: nothing loaded";
+    if (report.drawing == drawing_file::out_of_memory)
+        return "not enough memory to load the drawing: nothing loaded";
     const bool drawn = report.drawing == drawing_file::read;
     const std::string name = ring_kind_name(kind);
     const std::string read = ring_kind_name(report.kind_read);
@@ -96,6 +98,10 @@ std::string load_status(const load_report& report, int kind, const std::optional
             break;
         case ring_file::outside_drawing:
             parts.push_back(read + " rings not in the drawing: nothing loaded");
+            break;
+        case ring_file::out_of_memory:
+            parts.push_back("not enough memory to load the " + read + " rings (" + std::to_string(report.rings_read)
+                            + " read): nothing loaded");
             break;
         case ring_file::damaged:
             parts.push_back(name + " ring file damaged");

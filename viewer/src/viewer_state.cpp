@@ -1,5 +1,8 @@
 #include "viewer_state.h"
 
+#include <cstdio>
+#include <new>
+
 graph_gml G_draw;
 network_arrays G_arrays;
 std::vector<ring_gml*>* VR_draw = nullptr;
@@ -25,17 +28,24 @@ bool last_layout_ended_well = true;
 
 void empty_drawing()
 {
-    if (G_draw.num_nodes != 0)
-        G_draw.clear_gml();
+    G_draw.clear_gml();
     G_draw.num_nodes = 0;
     G_arrays = network_arrays();
 }
 
-bool read_drawing(char* graph_name)
+drawing_reading read_drawing(char* graph_name)
 {
-    const bool go_on = G_draw.read_gml(graph_name);
-    G_arrays = network_arrays(G_draw);
-    return go_on;
+    const drawing_reading reading = G_draw.read_gml(graph_name);
+    if (reading != drawing_reading::read)
+        return reading;
+    try {
+        G_arrays = network_arrays(G_draw);
+    } catch (const std::bad_alloc&) {
+        std::printf("Error reading %s: not enough memory\n", graph_name);
+        empty_drawing();
+        return drawing_reading::out_of_memory;
+    }
+    return reading;
 }
 
 void reset_view()

@@ -1,5 +1,7 @@
 #include "visible_nodes.h"
 
+#include "network_arrays.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +21,12 @@ bool holds_pixel_centre(double pan, double offset, double half, int pixels)
 }
 
 }  // namespace
+
+void visible_nodes::reserve(std::size_t nodes)
+{
+    for (std::vector<int>* ranges : {&man_first, &man_count, &woman_first, &woman_count})
+        ranges->reserve(nodes);
+}
 
 void visible_nodes::select(const graph_gml& G, const network_arrays& arrays, const window_view& view)
 {

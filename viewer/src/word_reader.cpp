@@ -1,11 +1,12 @@
 #include "word_reader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -39,60 +40,54 @@ bool whole_number(std::string_view word, Number& value)
 
 }  // namespace
 
-bool word_reader::open(const char* file_name)
+word_reader::~word_reader()
 {
-    // A buffer of the file's size; what is not a regular file (a directory)
-    // reads as no text.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file_name, error);
-    if (!open_file(file_name, error ? 0 : static_cast<std::size_t>(size)))
-        return false;
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+file_opening word_reader::open(const char* file_name, std::size_t longest_word, std::size_t block)
+{
+    if (fd_ >= 0)
+        close(fd_);
+    text_.reset();
+    capacity_ = size_ = pos_ = 0;
     file_done_ = true;
-    file_.close();
-    return true;
-}
-
-bool word_reader::open_streamed(const char* file_name, std::size_t block)
-{
-    return open_file(file_name, block);
-}
-
-bool word_reader::open_file(const char* file_name, std::size_t block)
-{
-    file_.close();
-    file_.clear();
-    file_.open(file_name, std::ios::binary);
-    if (!file_)
-        return false;
+    failure_ = failure::none;
+    error_ = 0;
+    newline_skipped_ = line_ended_ = false;
+    const file_opening opening = open_regular_file(file_name, fd_);
+    if (opening != file_opening::opened)
+        return opening;
     text_.reset(new char[block]);
     capacity_ = block;
-    size_ = 0;
-    pos_ = 0;
-    ran_out_ = false;
+    longest_word_ = longest_word;
     file_done_ = false;
     refill();
-    return true;
+    return opening;
 }
 
 bool word_reader::refill()
 {
     if (file_done_)
         return false;
-    std::size_t unread = size_ - pos_;
-    if (unread == capacity_) {  // one word fills the block: make room
-        capacity_ = std::max<std::size_t>(2 * capacity_, 1);
-        std::unique_ptr<char[]> larger(new char[capacity_]);
-        std::memcpy(larger.get(), text_.get() + pos_, unread);
-        text_ = std::move(larger);
-    } else {
-        std::memmove(text_.get(), text_.get() + pos_, unread);
-    }
+    // Callers come here with at most one unfinished word unread, shorter than the block.
+    const std::size_t unread = size_ - pos_;
+    std::memmove(text_.get(), text_.get() + pos_, unread);
     pos_ = 0;
-    file_.read(text_.get() + unread, static_cast<std::streamsize>(capacity_ - unread));
-    const std::size_t got = static_cast<std::size_t>(file_.gcount());
-    size_ = unread + got;
-    file_done_ = got == 0;
-    return got > 0;
+    size_ = unread;
+    for (;;) {
+        const ssize_t got = read(fd_, text_.get() + size_, capacity_ - size_);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error_ = got < 0 ? errno : 0;
+            file_done_ = true;
+            return false;
+        }
+        size_ += static_cast<std::size_t>(got);
+        return true;
+    }
 }
 
 void word_reader::skip_blanks()
@@ -102,26 +97,53 @@ void word_reader::skip_blanks()
         const char* text = text_.get();
         const std::size_t size = size_;
         std::size_t pos = pos_;
+        bool newline = false;
         while (pos < size && is_blank(text[pos]))
-            ++pos;
+            newline |= text[pos++] == '\n';
+        newline_skipped_ |= newline;
         pos_ = pos;
     } while (pos_ == size_ && refill());
+}
+
+void word_reader::take(std::size_t length)
+{
+    pos_ += length;
+    failure_ = failure::none;
+    line_ended_ = newline_skipped_;
+    newline_skipped_ = false;
+}
+
+bool word_reader::fail(failure why)
+{
+    failure_ = why;
+    return false;
 }
 
 bool word_reader::next(std::string_view& word)
 {
     skip_blanks();
     std::size_t length = 0;
-    do {
+    for (;;) {
         const char* text = text_.get() + pos_;
-        const std::size_t size = size_ - pos_;
-        while (length < size && !is_blank(text[length]))
+        const std::size_t buffered = size_ - pos_;
+        const std::size_t scan = std::min(buffered, longest_word_ + 1);
+        while (length < scan && !is_blank(text[length]))
             ++length;
-    } while (length == size_ - pos_ && refill());  // the word may go on in the next block
+        if (length > longest_word_)
+            return fail(failure::too_long);
+        if (length < buffered)
+            break;
+        if (!refill()) {  // the word goes on in the next block, or ends with the file
+            if (error_ != 0)
+                return fail(failure::read_error);
+            break;
+        }
+    }
+    if (length == 0)
+        return fail(error_ != 0 ? failure::read_error : failure::ran_out);
     word = std::string_view(text_.get() + pos_, length);
-    pos_ += length;
-    ran_out_ = word.empty();
-    return !ran_out_;
+    take(length);
+    return true;
 }
 
 bool word_reader::skip(int count)
@@ -146,26 +168,29 @@ bool word_reader::next_int(int& value)
     int number = 0;
     while (pos < size && pos - digits < 9 && is_digit(text[pos]))
         number = number * 10 + (text[pos++] - '0');
-    if (pos > digits && (pos < size ? is_blank(text[pos]) : file_done_)) {
-        pos_ = pos;
-        ran_out_ = false;
+    if (pos > digits && (pos < size ? is_blank(text[pos]) : file_done_ && error_ == 0)) {
+        take(pos - pos_);
         value = negative ? -number : number;
         return true;
     }
     std::string_view word;
-    return next(word) && whole_number(word, value);
+    if (!next(word))
+        return false;
+    return whole_number(word, value) || fail(failure::malformed);
 }
 
 bool word_reader::next_real(double& value)
 {
     std::string_view word;
-    return next(word) && whole_number(word, value);
+    if (!next(word))
+        return false;
+    return whole_number(word, value) || fail(failure::malformed);
 }
 
 bool word_reader::at_end()
 {
     skip_blanks();
-    return pos_ == size_;
+    return pos_ == size_ && error_ == 0;
 }
 
 int leading_int(std::string_view word)

@@ -1,24 +1,38 @@
 #ifndef VISTALOOM_WORD_READER_H
 #define VISTALOOM_WORD_READER_H
 
+#include "regular_file.h"
+
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
-// The white-space separated words of one text file, handed out in order.
-// Every read reports whether it succeeded; after a failed one, ran_out()
-// tells a file that ended early from a word that is not a number.
+// The white-space separated words of one regular file, handed out in order. The file is read
+// a block at a time into a buffer that never grows, so a file of any size is read in the same
+// memory; a word longer than the longest a file of its kind holds is a failed read, not a
+// reason to keep more of the file. Every read reports whether it succeeded, and failure()
+// tells why the last one did not.
 class word_reader {
 public:
-    // Reads the whole file at once: every word handed out stays valid as long
-    // as the reader. False when the file cannot be opened.
-    bool open(const char* file_name);
-    // Reads the file `block` bytes at a time (more for a longer word), so
-    // that a large file is never held whole: a word handed out stays valid
-    // only until the next read.
-    bool open_streamed(const char* file_name, std::size_t block = std::size_t{1} << 20);
+    enum class failure {
+        none,
+        ran_out,     // the file ended before the word
+        too_long,    // a run of more than longest_word characters
+        malformed,   // a word that is not the number asked for
+        read_error,  // the system could not read the file (error() tells why)
+    };
 
+    word_reader() = default;
+    ~word_reader();
+    word_reader(const word_reader&) = delete;
+    word_reader& operator=(const word_reader&) = delete;
+
+    // Opens the named file; words have at most `longest_word` characters, and the file is read
+    // `block` bytes at a time (more than longest_word). Allocates the block: memory running out
+    // throws std::bad_alloc.
+    file_opening open(const char* file_name, std::size_t longest_word, std::size_t block = std::size_t{1} << 20);
+
+    // A word handed out stays valid only until the next read.
     bool next(std::string_view& word);
     bool skip(int count);
     // A word that is a whole decimal integer within the range of int.
@@ -26,29 +40,41 @@ public:
     // A word that is a whole real number.
     bool next_real(double& value);
 
-    // No word left.
+    // No word left: the file was read to its end.
     bool at_end();
+    failure why_failed() const { return failure_; }
     // The last read found no word.
-    bool ran_out() const { return ran_out_; }
+    bool ran_out() const { return failure_ == failure::ran_out; }
+    // The system's error number after a read_error.
+    int error() const { return error_; }
+    // A line end stood between the last word read and the word before it.
+    bool line_ended() const { return line_ended_; }
+    std::size_t longest_word() const { return longest_word_; }
 
 private:
-    bool open_file(const char* file_name, std::size_t block);
-    // Moves the unread bytes to the front and reads more of the file after
-    // them; false when nothing more came.
+    // Moves the unread bytes to the front and reads more of the file after them; false when
+    // nothing more came.
     bool refill();
     void skip_blanks();
+    // Hands out the word of `length` characters at the read position.
+    void take(std::size_t length);
+    bool fail(failure why);
 
-    std::ifstream file_;
-    bool file_done_ = true;         // every byte of the file is in text_
+    int fd_ = -1;
+    bool file_done_ = true;         // every byte of the file is in text_, or reading failed
     std::unique_ptr<char[]> text_;  // the bytes read and not yet dropped
     std::size_t capacity_ = 0;      // room in text_
     std::size_t size_ = 0;          // bytes in text_
     std::size_t pos_ = 0;           // next byte to read
-    bool ran_out_ = false;
+    std::size_t longest_word_ = 0;
+    failure failure_ = failure::none;
+    int error_ = 0;
+    bool newline_skipped_ = false;  // a line end among the blanks skipped since the last word
+    bool line_ended_ = false;
 };
 
-// The leading integer of a word as the C library's atoi reads it: optional
-// sign and leading digits, 0 when there are none; clamped to the range of int.
+// The leading integer of a word as the C library's atoi reads it: optional sign and leading
+// digits, 0 when there are none; clamped to the range of int.
 int leading_int(std::string_view word);
 
 #endif

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@ using testing::internal::GetCapturedStdout;
 namespace {
 
 // Reads a file into G and returns what the reader printed.
-std::string read_quietly(graph_gml& G, std::string name, bool& result)
+std::string read_quietly(graph_gml& G, std::string name, drawing_reading& result)
 {
     CaptureStdout();
     result = G.read_gml(name.data());
@@ -38,9 +41,9 @@ void expect_empty(const graph_gml& G)
 TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     EXPECT_EQ(read_quietly(G, fixture_path("qxv-gml-family.txt"), ok), "");
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.num_nodes, 6);
     EXPECT_EQ(G.num_edges, 6);
 
@@ -82,7 +85,7 @@ TEST(DrawingReader, ReadsEveryFieldOfTheFamilyDrawing)
 TEST(DrawingReader, ClearEmptiesEverythingAndKeepsTheCounts)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
     G.clear_gml();
     EXPECT_TRUE(G.node_id.empty() && G.edge_source.empty() && G.edge_points_x.empty());
@@ -97,7 +100,7 @@ TEST(DrawingReader, ClearEmptiesEverythingAndKeepsTheCounts)
 TEST(DrawingReader, LookupsSeeOnlyTheNodesTheCountHolds)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
     G.num_nodes = 0;  // what a Load sets before it reads
     EXPECT_EQ(G.find_node_id_gml(1), -1);
@@ -111,12 +114,12 @@ TEST(DrawingReader, LookupsSeeOnlyTheNodesTheCountHolds)
 TEST(DrawingReader, SecondDrawingAfterClearHoldsOnlyItsOwnEntries)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
     G.clear_gml();
     G.num_nodes = 0;
     read_quietly(G, scratch_file(drawing_text(node_block(0, "42", "Q sq 1 2"))), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.num_nodes, 1);
     EXPECT_EQ(G.num_edges, 0);
     EXPECT_EQ(G.node_label, std::vector<std::string>{"42"});
@@ -133,20 +136,36 @@ TEST(DrawingReader, SecondDrawingAfterClearHoldsOnlyItsOwnEntries)
 TEST(DrawingReader, EmptyNameAndMissingFileLeaveTheDrawingAndLetTheLoadGoOn)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     EXPECT_EQ(read_quietly(G, "", ok), "");
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(ok, drawing_reading::not_opened);
     expect_empty(G);
 
     std::string missing = testing::TempDir() + "no-such-drawing.gml";
     EXPECT_EQ(read_quietly(G, missing, ok), "Error opening " + missing + "\n");
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(ok, drawing_reading::not_opened);
     expect_empty(G);
 
     CaptureStdout();
     graph_gml unnamed(std::string(""));
     EXPECT_EQ(GetCapturedStdout(), "Error opening \n");
     expect_empty(unnamed);
+}
+
+// A folder or a pipe is refused at once: nobody need write into the pipe.
+TEST(DrawingReader, WhatIsNotARegularFileIsRefused)
+{
+    const std::string pipe = testing::TempDir() + "drawing-pipe";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {pipe, testing::TempDir()}) {
+        graph_gml G;
+        drawing_reading ok;
+        EXPECT_EQ(read_quietly(G, name, ok), "Error reading " + name + ": not a regular file\n");
+        EXPECT_EQ(ok, drawing_reading::damaged);
+        expect_empty(G);
+    }
+    std::remove(pipe.c_str());
 }
 
 TEST(DrawingReader, ConstructorReadsTheNamedFile)
@@ -157,34 +176,42 @@ TEST(DrawingReader, ConstructorReadsTheNamedFile)
     EXPECT_EQ(G.node_label[5], "6");
 }
 
-TEST(DrawingReader, FileWithoutClosingBracketIsReadWhole)
+// Every cut of a drawing is refused: the file must end with the graph's closing bracket. Only
+// the blanks after it may go.
+TEST(DrawingReader, EveryCutOfADrawingIsRefused)
 {
-    std::string text = fixture_text("qxv-gml-family.txt");
-    text.erase(text.rfind("]"));
-    graph_gml G;
-    bool ok;
-    EXPECT_EQ(read_quietly(G, scratch_file(text), ok), "");
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(G.num_nodes, 6);
-    EXPECT_EQ(G.num_edges, 6);
-    EXPECT_EQ(G.edge_fill.size(), 6u);
+    const std::string text = fixture_text("qxv-gml-family.txt");
+    const std::size_t closing = text.rfind(']');
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        graph_gml G;
+        drawing_reading ok;
+        const std::string printed = read_quietly(G, scratch_file(text.substr(0, length)), ok);
+        if (length > closing) {
+            ASSERT_EQ(ok, drawing_reading::read) << length;
+            ASSERT_EQ(G.num_edges, 6) << length;
+            continue;
+        }
+        ASSERT_EQ(ok, drawing_reading::damaged) << length << " bytes: " << printed;
+        ASSERT_NE(printed.find("Error reading "), std::string::npos) << length;
+        expect_empty(G);
+    }
 }
 
 TEST(DrawingReader, LineListsOfNoneTwentyAndTwentyOnePoints)
 {
     std::string two_nodes = node_block(0, "1") + node_block(1, "2");
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
 
     EXPECT_EQ(read_quietly(G, scratch_file(drawing_text(two_nodes + edge_block(0, 1, 0))), ok), "");
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.edge_num_points, std::vector<int>{0});
     EXPECT_NE(G.edge_points_x[0], nullptr);  // an empty Line list still has its arrays
     EXPECT_EQ(G.edge_fill, std::vector<std::string>{"#000000"});
     G.clear_gml();
 
     read_quietly(G, scratch_file(drawing_text(two_nodes + edge_block(0, 1, 20) + edge_block(1, 0))), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.num_edges, 2);
     EXPECT_EQ(G.edge_num_points, (std::vector<int>{20, 0}));
     EXPECT_EQ(G.edge_points_x[0][19], 19.0);
@@ -193,7 +220,7 @@ TEST(DrawingReader, LineListsOfNoneTwentyAndTwentyOnePoints)
 
     std::string too_many = drawing_text(two_nodes + edge_block(0, 1) + edge_block(0, 1, 21));
     EXPECT_EQ(read_quietly(G, scratch_file(too_many), ok), "Error: const MAX_POINTS_EDGES isn't enought.\n");
-    EXPECT_FALSE(ok);
+    EXPECT_EQ(ok, drawing_reading::damaged);
     expect_empty(G);
 }
 
@@ -208,9 +235,9 @@ TEST(DrawingReader, OnlyARectangleIsAMan)
         std::string block = node_block(0, "1");
         block.replace(block.find("rectangle"), 9, c.type);
         graph_gml G;
-        bool ok;
+        drawing_reading ok;
         read_quietly(G, scratch_file(drawing_text(block)), ok);
-        ASSERT_TRUE(ok) << c.type;
+        ASSERT_EQ(ok, drawing_reading::read) << c.type;
         EXPECT_EQ(G.node_is_man, std::vector<bool>{c.man}) << c.type;
     }
 }
@@ -238,6 +265,15 @@ TEST(DrawingReader, DamagedFilesAreRejected)
         {"cut after the word node", cut_after("  ]\n  node"), "the file ends inside node block 1"},
         {"cut in a Line list", cut_after("        point [ x 40.00000000"), "the file ends inside edge block 3"},
         {"cut before an edge's colour", cut_after("2.000000000\n      fill"), "the file ends inside edge block 0"},
+        {"cut inside the word node", cut_after("  ]\n  nod"), "an unknown word after node block 0"},
+        {"cut before the closing bracket", family.substr(0, family.rfind(']')),
+         "the file ends before the graph's closing bracket"},
+        {"NUL inside the word edge", replaced("  edge [\n", std::string("  ed") + '\0' + "e [\n"),
+         "an unknown word after node block 5"},
+        {"a node after the edges", replaced("\n]\n", "\n  node [\n]\n"), "an unknown word after edge block 5"},
+        {"text after the graph", family + "graph [\n", "more after the graph's closing bracket"},
+        {"a word longer than any written", replaced("sub1", std::string(300, 's')),
+         "a word of more than 256 characters in node block 0"},
         {"id not a number", replaced("id 1\n", "id one\n"), "a malformed number in node block 1"},
         {"real not a number", replaced("x 65.00000000", "x 65.0.0"), "a malformed number in node block 1"},
         {"id beyond int", replaced("id 1\n", "id 99999999999\n"), "a malformed number in node block 1"},
@@ -250,10 +286,10 @@ TEST(DrawingReader, DamagedFilesAreRejected)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         graph_gml G;
-        bool ok;
+        drawing_reading ok;
         std::string name = scratch_file(c.text);
         EXPECT_EQ(read_quietly(G, name, ok), "Error reading " + name + ": " + c.problem + "\n");
-        EXPECT_FALSE(ok);
+        EXPECT_EQ(ok, drawing_reading::damaged);
         expect_empty(G);
     }
 }
@@ -261,20 +297,20 @@ TEST(DrawingReader, DamagedFilesAreRejected)
 TEST(DrawingReader, RejectionEmptiesADrawingReadBefore)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     read_quietly(G, fixture_path("qxv-gml-family.txt"), ok);
     std::string name = scratch_file(drawing_text(node_block(0, "1") + edge_block(0, 3)));
     EXPECT_EQ(read_quietly(G, name, ok), "Error reading " + name + ": node id 0 where 6 was expected\n");
-    EXPECT_FALSE(ok);
+    EXPECT_EQ(ok, drawing_reading::damaged);
     expect_empty(G);
 }
 
 TEST(DrawingLookup, NodesByLabel)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     read_quietly(G, scratch_file(labelled_drawing({"x", "7", "7", "-3", "0012", "+5"})), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.find_node_id_gml(0), 0);  // a label without digits reads as 0
     EXPECT_EQ(G.find_node_id_gml(7), 1);  // the first of two nodes with one label
     EXPECT_EQ(G.find_node_id_gml(-3), 3);
@@ -303,9 +339,9 @@ TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
         if (spread.extremes)
             labels.insert(labels.end(), {"2147483647", "-2147483648", "99999999999"});
         graph_gml G;
-        bool ok;
+        drawing_reading ok;
         read_quietly(G, scratch_file(labelled_drawing(labels)), ok);
-        ASSERT_TRUE(ok);
+        ASSERT_EQ(ok, drawing_reading::read);
         for (int k = 0; k < nodes; ++k) {
             const int number = std::stoi(labels[k]);
             ASSERT_EQ(G.find_node_id_gml(number), k) << number;
@@ -321,11 +357,11 @@ TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
 TEST(DrawingLookup, ParallelEdgesAndLoops)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     std::string blocks = node_block(0, "10000") + node_block(1, "-5") + node_block(2, "20000") + edge_block(2, 0)
                          + edge_block(1, 0) + edge_block(0, 1) + edge_block(0, 1) + edge_block(1, 1) + edge_block(0, 2);
     read_quietly(G, scratch_file(drawing_text(blocks)), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     struct Case {
         int a, b;
         int edge;     // find_edge_id_gml(a, b) and (b, a)
@@ -351,11 +387,11 @@ TEST(DrawingLookup, ParallelEdgesAndLoops)
 TEST(DrawingLookup, EdgesInEitherDirectionFirstInFileOrder)
 {
     graph_gml G;
-    bool ok;
+    drawing_reading ok;
     std::string blocks = node_block(0, "1") + node_block(1, "2") + node_block(2, "3") + edge_block(0, 2)
                          + edge_block(1, 2) + edge_block(2, 1);
     read_quietly(G, scratch_file(drawing_text(blocks)), ok);
-    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok, drawing_reading::read);
     EXPECT_EQ(G.find_edge_id_gml(1, 3), 0);
     EXPECT_EQ(G.find_edge_id_gml(3, 1), 0);
     EXPECT_EQ(G.find_edge_id_gml(2, 3), 1);

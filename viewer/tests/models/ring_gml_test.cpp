@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +22,14 @@ using ring_list = std::unique_ptr<std::vector<ring_gml*>, decltype(&delete_rings
 enum class kind { A1C1, A2C2, A3C3 };
 
 // Reads a ring vis file against G; `printed` receives what the reader wrote.
-ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string& printed, bool* damaged = nullptr)
+ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string& printed,
+                     ring_reading* reading = nullptr)
 {
     ring_gml R;
     CaptureStdout();
-    std::vector<ring_gml*>* rings = k == kind::A1C1   ? R.read_A1C1(name, &G, damaged)
-                                    : k == kind::A2C2 ? R.read_A2C2(name, &G, damaged)
-                                                      : R.read_A3C3(name, &G, damaged);
+    std::vector<ring_gml*>* rings = k == kind::A1C1   ? R.read_A1C1(name, &G, reading)
+                                    : k == kind::A2C2 ? R.read_A2C2(name, &G, reading)
+                                                      : R.read_A3C3(name, &G, reading);
     printed = GetCapturedStdout();
     return ring_list(rings, &delete_rings);
 }
@@ -74,10 +78,10 @@ const char* const worked_example =
 
 TEST_F(RingReader, WorkedExampleAgainstItsDrawing)
 {
-    bool damaged = true;
-    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed, &damaged);
+    ring_reading reading{ring_reading::end::damaged, 0};
+    ring_list rings = read_rings(kind::A1C1, fixture_path("a1c1-vis-family.txt"), family, printed, &reading);
     EXPECT_EQ(printed, "");
-    EXPECT_FALSE(damaged);
+    EXPECT_EQ(reading.ending, ring_reading::end::whole);
     ASSERT_NE(rings, nullptr);
     ASSERT_EQ(rings->size(), 2u);
     expect_ring(*(*rings)[0], {{4, 5, -1, -1, -1, -1}, 4, 5, 0, -1, -1, -1, -1, -1, -1, {4, 2, 0, 3, 5}});
@@ -150,16 +154,27 @@ TEST_F(RingReader, NoRingGivesNull)
         bool damaged;  // a ring file without its header word
     };
     for (const Case& c : {Case{"A1C1\n", false}, Case{"", true}, Case{"A1C1", false}, Case{"\n\n", true}}) {
-        bool damaged = !c.damaged;
-        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(c.text), family, printed, &damaged), nullptr) << c.text;
+        ring_reading reading;
+        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(c.text), family, printed, &reading), nullptr) << c.text;
         EXPECT_EQ(printed, "");
-        EXPECT_EQ(damaged, c.damaged) << c.text;
+        EXPECT_EQ(reading.ending == ring_reading::end::damaged, c.damaged) << c.text;
     }
     std::string missing = testing::TempDir() + "no-such-rings.txt";
-    bool damaged = true;
-    EXPECT_EQ(read_rings(kind::A2C2, missing, family, printed, &damaged), nullptr);
+    ring_reading reading{ring_reading::end::damaged, 0};
+    EXPECT_EQ(read_rings(kind::A2C2, missing, family, printed, &reading), nullptr);
     EXPECT_EQ(printed, "Error: open file " + missing + "\n");
-    EXPECT_FALSE(damaged);
+    EXPECT_EQ(reading.ending, ring_reading::end::whole);
+
+    // A folder or a pipe is refused at once, with or without a writer.
+    const std::string pipe = testing::TempDir() + "rings-pipe";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {pipe, testing::TempDir()}) {
+        EXPECT_EQ(read_rings(kind::A1C1, name, family, printed, &reading), nullptr);
+        EXPECT_EQ(printed, "Error reading " + name + ": not a regular file\n");
+        EXPECT_EQ(reading.ending, ring_reading::end::damaged);
+    }
+    std::remove(pipe.c_str());
 }
 
 TEST_F(RingReader, EmptyDrawingGivesEveryRingWithEveryMemberMissing)
@@ -212,15 +227,21 @@ TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
         {"word in a path line", "A1C1\n" + first_ring + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 x 0006 \n", 2},
         {"number beyond int", "A1C1\n99999999999 - 6\ns1 1 u 5 v 6\n0005 0006 \n", 0},
         {"word for a spouse", "A1C1\nfive - 6\n", 0},
+        // Each walk is on a line of its own: a line end before the stop value is damage at once.
+        {"walk line without its stop value, then more numbers",
+         "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 0003\n0001 0004 0006 \n" + first_ring, 1},
+        {"a word longer than any int", "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 0000000000006 \n", 1},
+        {"a run of NUL bytes", "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 " + std::string(100, '\0'), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string name = scratch_file(c.text);
-        bool damaged = false;
-        ring_list rings = read_rings(kind::A1C1, name, family, printed, &damaged);
+        ring_reading reading;
+        ring_list rings = read_rings(kind::A1C1, name, family, printed, &reading);
         EXPECT_EQ(printed, "Error reading " + name + ": ring " + std::to_string(c.rings_kept + 1)
                                + " is cut off or malformed\n");
-        EXPECT_TRUE(damaged);
+        EXPECT_EQ(reading.ending, ring_reading::end::damaged);
+        EXPECT_EQ(reading.rings, static_cast<int>(c.rings_kept));
         if (c.rings_kept == 0) {
             EXPECT_EQ(rings, nullptr);
             continue;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,39 +50,77 @@ std::vector<step> steps(word_reader& words, bool numbers)
 }  // namespace
 
 // A file read block by block gives the words and numbers of the whole file,
-// wherever the blocks end: inside a word, a number or a run of white space,
-// and with words longer than a block.
+// wherever the blocks end: inside a word, a number or a run of white space.
 TEST(WordReader, BlocksOfAnySizeReadAsTheWholeFile)
 {
     const std::string longest(40, '7');
-    const std::vector<std::string> texts = {
-        "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n",
-        "  \t\n-12 +7 0000000042 2147483647 -2147483648 123456789",
-        "1 2 3 " + longest + " 4 99999999999 5",
-        "8 9 12x 10",
-        "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n 31",
-        "",
+    const struct {
+        std::string text;
+        std::size_t longest_word;
+    } cases[] = {
+        {"A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n", 4},
+        {"  \t\n-12 +7 0000000042 2147483647 -2147483648 123456789", 11},
+        {"1 2 3 " + longest + " 4 99999999999 5", 40},
+        {"8 9 12x 10", 3},
+        {"\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n 31", 2},
+        {"", 1},
     };
-    for (const std::string& text : texts) {
-        const std::string name = scratch_file(text);
+    for (const auto& c : cases) {
+        const std::string name = scratch_file(c.text);
         for (bool numbers : {false, true}) {
             word_reader whole;
-            ASSERT_TRUE(whole.open(name.c_str()));
+            ASSERT_EQ(whole.open(name.c_str(), c.longest_word), file_opening::opened);
             const std::vector<step> expected = steps(whole, numbers);
-            for (std::size_t block = 1; block <= 16; ++block) {
-                SCOPED_TRACE(text + " in blocks of " + std::to_string(block));
+            for (std::size_t block = c.longest_word + 1; block <= c.longest_word + 16; ++block) {
+                SCOPED_TRACE(c.text + " in blocks of " + std::to_string(block));
                 word_reader streamed;
-                ASSERT_TRUE(streamed.open_streamed(name.c_str(), block));
+                ASSERT_EQ(streamed.open(name.c_str(), c.longest_word, block), file_opening::opened);
                 EXPECT_EQ(steps(streamed, numbers), expected);
             }
         }
     }
 }
 
-TEST(WordReader, MissingFileCannotBeOpened)
+// A run of characters longer than the longest word is a failed read, whatever the blocks; the
+// words before it are read.
+TEST(WordReader, AWordLongerThanTheLongestFails)
+{
+    const std::string name = scratch_file("12345678901 -2147483648 123456789012 5");
+    for (std::size_t block : {12, 13, 20, 1 << 20}) {
+        SCOPED_TRACE(block);
+        word_reader words;
+        ASSERT_EQ(words.open(name.c_str(), 11, block), file_opening::opened);
+        std::string_view word;
+        int number = 0;
+        EXPECT_TRUE(words.next(word));
+        EXPECT_TRUE(words.next_int(number));
+        EXPECT_EQ(number, -2147483647 - 1);
+        EXPECT_FALSE(words.next_int(number));
+        EXPECT_EQ(words.why_failed(), word_reader::failure::too_long);
+    }
+}
+
+TEST(WordReader, TellsWhereLinesEnd)
+{
+    const std::string name = scratch_file("1 2\n3 \r\n\n 4\t5\n");
+    word_reader words;
+    ASSERT_EQ(words.open(name.c_str(), 1, 2), file_opening::opened);
+    std::vector<bool> ended;
+    int number;
+    while (!words.at_end() && words.next_int(number))
+        ended.push_back(words.line_ended());
+    EXPECT_EQ(ended, (std::vector<bool>{false, false, true, true, false}));
+}
+
+TEST(WordReader, MissingFileOrAnythingButARegularFile)
 {
     const std::string missing = testing::TempDir() + "no-such-words.txt";
+    const std::string pipe = testing::TempDir() + "words-pipe";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     word_reader words;
-    EXPECT_FALSE(words.open(missing.c_str()));
-    EXPECT_FALSE(words.open_streamed(missing.c_str()));
+    EXPECT_EQ(words.open(missing.c_str(), 11), file_opening::cannot_open);
+    EXPECT_EQ(words.open(pipe.c_str(), 11), file_opening::not_regular);
+    EXPECT_EQ(words.open(testing::TempDir().c_str(), 11), file_opening::not_regular);
+    std::remove(pipe.c_str());
 }

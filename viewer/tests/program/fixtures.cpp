@@ -91,7 +91,7 @@ void load_drawing(const temp_dir& dir, const std::string& gml)
     discard_rings();
     empty_drawing();
     std::string name = dir.write("qxv-gml-fixture", gml);
-    if (!read_drawing(name.data()))
+    if (read_drawing(name.data()) != drawing_reading::read)
         std::abort();
 }
 
