@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -319,22 +321,40 @@ TEST(DrawingLookup, NodesByLabel)
     EXPECT_EQ(G.find_node_id_gml(8), -1);
 }
 
+// The inverse of an odd number modulo 2^32, by Newton's iteration.
+std::uint32_t inverse(std::uint32_t odd)
+{
+    std::uint32_t x = odd;
+    for (int i = 0; i < 5; ++i)
+        x *= 2 - odd * x;
+    return x;
+}
+
 // Numbers of the whole int range among thousands of nodes: beyond 9999,
 // negative, repeated, and numbers that no node carries; numbers scattered
-// over the int range and numbers close together.
+// over the int range, close together, chosen so that a multiplicative hash
+// puts them in one run of slots, and crowded into a small part of a wide range.
 TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
 {
     const int nodes = 12000;
+    const std::uint32_t one_chain = inverse(0x9E3779B9u);
     struct Spread {
         const char* what;
-        int step;       // between the numbers carried, shuffled, around 0
-        bool extremes;  // the ends of the int range carried too
+        std::function<int(int)> number;  // carried by node k; never one apart
+        bool extremes;                   // the ends of the int range carried too
     };
-    for (const Spread& spread : {Spread{"scattered", 3, true}, Spread{"close together", 2, false}}) {
+    const Spread spreads[] = {
+        {"scattered", [](int k) { return ((k * 7919) % nodes - nodes / 2) * 3; }, true},
+        {"close together", [](int k) { return ((k * 7919) % nodes - nodes / 2) * 2; }, false},
+        {"one chain of a multiplicative hash",
+         [one_chain](int k) { return static_cast<int>(static_cast<std::uint32_t>(k + 1) * one_chain); }, false},
+        {"crowded in a wide range", [](int k) { return k == 0 ? 2000000000 : -3 * k; }, true},
+    };
+    for (const Spread& spread : spreads) {
         SCOPED_TRACE(spread.what);
         std::vector<std::string> labels;
         for (int k = 0; k < nodes; ++k)
-            labels.push_back(std::to_string(((k * 7919) % nodes - nodes / 2) * spread.step));
+            labels.push_back(std::to_string(spread.number(k)));
         labels.push_back(labels[5000]);  // a repeated label: its first node is found
         if (spread.extremes)
             labels.insert(labels.end(), {"2147483647", "-2147483648", "99999999999"});
@@ -345,7 +365,9 @@ TEST(DrawingLookup, NodesByAnyNumberAmongThousands)
         for (int k = 0; k < nodes; ++k) {
             const int number = std::stoi(labels[k]);
             ASSERT_EQ(G.find_node_id_gml(number), k) << number;
-            ASSERT_EQ(G.find_node_id_gml(number + 1), -1) << number + 1;  // carried by no node
+            if (number != 2147483647) {
+                ASSERT_EQ(G.find_node_id_gml(number + 1), -1) << number + 1;  // carried by no node
+            }
         }
         // 99999999999 reads as 2147483647 too
         EXPECT_EQ(G.find_node_id_gml(2147483647), spread.extremes ? nodes + 1 : -1);

@@ -76,6 +76,15 @@ TEST(status_texts, load_names_the_missing_or_damaged_file_or_counts_the_rings)
         {{drawing_file::missing, ring_file::missing, 0, 0}, 3, "drawing file missing; A3C3 ring file missing"},
         {{drawing_file::missing, ring_file::damaged, 2, 2}, 2, "drawing file missing; A2C2 ring file damaged"},
         {{drawing_file::damaged, ring_file::not_read, 0, 0}, 1, "drawing file damaged: nothing loaded"},
+        {{drawing_file::out_of_memory, ring_file::not_read, 0, 0},
+         3,
+         "not enough memory to load the drawing: nothing loaded"},
+        {{drawing_file::read, ring_file::out_of_memory, 0, 3, 120000},
+         3,
+         "not enough memory to load the A3C3 rings (120000 read): nothing loaded"},
+        {{drawing_file::missing, ring_file::out_of_memory, 0, 2, 0},
+         1,
+         "drawing file missing; not enough memory to load the A2C2 rings (0 read): nothing loaded"},
     };
     for (const load_case& c : cases)
         EXPECT_EQ(load_status(c.report, c.kind, c.last_run), c.text);
