@@ -26,7 +26,7 @@ add_executable(vistaloom_callback_tests
   ${PROGRAM_TESTS_DIR}/navigation_test.cpp
   ${PROGRAM_TESTS_DIR}/drawing_routines_test.cpp
   ${PROGRAM_TESTS_DIR}/panel_commands_test.cpp
-  ${PROGRAM_TESTS_DIR}/load_memory_test.cpp
+  ${PROGRAM_TESTS_DIR}/memory_limit_test.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom_callback_tests PRIVATE vistaloom_test_fixtures glui_core GTest::gtest_main)
 target_compile_definitions(vistaloom_callback_tests PRIVATE GL_GLEXT_PROTOTYPES)
