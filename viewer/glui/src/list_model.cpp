@@ -1,6 +1,7 @@
 #include <GL/glui_parts.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace glui_detail {
 
@@ -57,18 +58,20 @@ bool ListModel::select_row(int row)
     return true;
 }
 
+// The products below are taken in 64 bits: a list may hold millions of lines.
 int ListModel::thumb_length(int track) const
 {
     if (size() <= rows_)
         return track;
-    return std::clamp(track * rows_ / size(), std::min(8, track), track);
+    const auto length = static_cast<int>(std::int64_t{track} * rows_ / size());
+    return std::clamp(length, std::min(8, track), track);
 }
 
 int ListModel::thumb_offset(int track) const
 {
     int room = track - thumb_length(track);
     int top = max_start();
-    return top > 0 ? room * start_ / top : 0;
+    return top > 0 ? static_cast<int>(std::int64_t{room} * start_ / top) : 0;
 }
 
 void ListModel::set_start_from_thumb(int offset, int track)
@@ -77,7 +80,7 @@ void ListModel::set_start_from_thumb(int offset, int track)
     if (room <= 0)
         return;
     offset = std::clamp(offset, 0, room);
-    set_start((offset * max_start() + room / 2) / room);
+    set_start(static_cast<int>((std::int64_t{offset} * max_start() + room / 2) / room));
 }
 
 }  // namespace glui_detail

@@ -103,3 +103,29 @@ TEST(ListModel, ThumbFollowsTheStartLine)
     ListModel huge = model(100000, 10);  // the thumb keeps a usable size
     EXPECT_EQ(huge.thumb_length(200), 8);
 }
+
+TEST(ListModel, ThumbSpansTheTrackOfAListOfMillionsOfLines)
+{
+    const int lines = 5000000, rows = 30, track = 500;
+    ListModel m;
+    for (int i = 0; i < lines; ++i)
+        m.add("");
+    m.set_rows(rows);
+    const int room = track - m.thumb_length(track);
+    ASSERT_EQ(room, 492);
+
+    m.set_start(m.size());  // scrolled to the end
+    EXPECT_EQ(m.start(), lines - rows);
+    EXPECT_EQ(m.thumb_offset(track), room);
+    m.set_start((lines - rows) / 2);
+    EXPECT_EQ(m.thumb_offset(track), room / 2);
+    m.set_start(0);
+    EXPECT_EQ(m.thumb_offset(track), 0);
+
+    m.set_start_from_thumb(room, track);
+    EXPECT_EQ(m.start(), lines - rows);
+    m.set_start_from_thumb(room / 2, track);
+    EXPECT_EQ(m.start(), (lines - rows) / 2);
+    m.set_start_from_thumb(0, track);
+    EXPECT_EQ(m.start(), 0);
+}
