@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace glui_detail {
 
 void ListModel::add(const char* text)
 {
-    if (text)
-        texts_ += text;
+    if (text) {
+        const std::size_t length = std::strlen(text);
+        texts_.append(text, length);
+        widest_ = std::max(widest_, text_width(text, length));
+    }
     ends_.push_back(texts_.size());
 }
 
@@ -16,6 +20,7 @@ void ListModel::clear()
 {
     texts_ = std::string();  // a long list gives its memory back
     ends_ = std::vector<std::size_t>();
+    widest_ = 0;
     current_ = 0;
     start_ = 0;
 }

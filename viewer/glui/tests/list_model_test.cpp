@@ -129,3 +129,37 @@ TEST(ListModel, ThumbSpansTheTrackOfAListOfMillionsOfLines)
     m.set_start_from_thumb(0, track);
     EXPECT_EQ(m.start(), 0);
 }
+
+namespace {
+
+int narrow_digits(unsigned char c)
+{
+    return c >= '0' && c <= '9' ? 3 : 9;
+}
+
+}  // namespace
+
+TEST(ListModel, KnowsItsWidestLineAsLinesAreAdded)
+{
+    struct Case {
+        glui_detail::CharWidthFn metrics;
+        std::vector<const char*> lines;
+        int widest;
+    } cases[] = {
+        {nullptr, {}, 0},
+        {nullptr, {"ab", "abcd", "a", nullptr}, 4 * glui_detail::fixed_char_width},
+        {nullptr, {"1111", "ab"}, 4 * glui_detail::fixed_char_width},
+        {narrow_digits, {"1111", "ab"}, 2 * 9},  // the fewer characters may be wider
+        {narrow_digits, {"12345678", "ab"}, 8 * 3},
+    };
+    for (const Case& c : cases) {
+        glui_detail::set_char_width(c.metrics);
+        ListModel m;
+        for (const char* line : c.lines)
+            m.add(line);
+        EXPECT_EQ(m.widest(), c.widest) << c.lines.size() << " lines";
+        m.clear();
+        EXPECT_EQ(m.widest(), 0);
+    }
+    glui_detail::set_char_width(nullptr);
+}
