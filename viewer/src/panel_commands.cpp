@@ -31,7 +31,7 @@ int fill_ring_list(int kind)
         list->add_item(i, line);
     }
     list->set_h(static_cast<int>(0.5 * window_height));
-    list->set_w(static_cast<int>(ring_list_width_factor(kind) * window_width));
+    list->set_w(ring_list_width(kind, window_width, list->whole_lines_width()));
     return rings;
 }
 

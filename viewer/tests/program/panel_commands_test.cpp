@@ -123,6 +123,27 @@ TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the
     EXPECT_TRUE(redisplayed());
 }
 
+TEST_F(panel_commands_test, the_list_widens_to_show_its_lines_whole_up_to_half_the_window)
+{
+    const std::vector<std::string> lines = {"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]", "3: -(5 6)-(3 4)-[2 2]"};
+    // Without the GLUT glue a character is 7 pixels wide; a line's text has 4 pixels of margin each side.
+    struct width_case {
+        int window_width, list_width;
+        bool whole;
+    } cases[] = {
+        {2000, 294, true},  // 0.1474 of the window, wider than the lines
+        {600, 21 * 7 + 8, true},
+        {200, 100, false},  // half the window
+    };
+    for (const width_case& c : cases) {
+        SCOPED_TRACE(c.window_width);
+        window_width = c.window_width;
+        command(ID_LOAD);
+        EXPECT_EQ(list_lines() == lines, c.whole);
+        EXPECT_EQ(list->width(), c.list_width + GLUI_List::scrollbar_width);
+    }
+}
+
 TEST_F(panel_commands_test, a_click_on_the_third_line_selects_the_third_ring)
 {
     command(ID_LOAD);
