@@ -35,6 +35,19 @@ int fill_ring_list(int kind)
     return rings;
 }
 
+void redraw_main_window()
+{
+    glutSetWindow(id_window_glut);
+    glutPostRedisplay();
+}
+
+// Whatever a Load read, the list's title and the main window show the state it leaves.
+void show_load_outcome()
+{
+    panel->set_name(size_list >= 1 ? ring_legend(axcx) : "");
+    redraw_main_window();
+}
+
 void show_status(const std::string& text)
 {
     status_line->set_text(text.c_str());
@@ -71,8 +84,10 @@ void load()
     const bool rings_from_last_run = !last_ring_run || last_ring_run->kind_end(kind) != ring_kind_end::never_reached;
     const load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
     show_status(load_status(report, kind, last_ring_run));
-    if (report.rings == ring_file::missing)
+    if (report.rings == ring_file::missing) {
+        show_load_outcome();
         return;
+    }
     if (VR_draw != nullptr) {
         switch (axcx) {
             case 2:
@@ -85,22 +100,19 @@ void load()
                 size_list = create_glui_A1C1();
                 break;
         }
-        panel->set_name(ring_legend(axcx));
     }
     list->update_and_draw_text();
     if (size_list >= 1)
         list->set_start_line(0);
     wedding = list->get_current_item();
-    glutSetWindow(id_window_glut);
-    glutPostRedisplay();
+    show_load_outcome();
 }
 
 void select_ring()
 {
     list->update_and_draw_text();
     wedding = list->get_current_item();
-    glutSetWindow(id_window_glut);
-    glutPostRedisplay();
+    redraw_main_window();
 }
 
 }  // namespace
