@@ -48,6 +48,12 @@ class ViewerEndToEndTest(unittest.TestCase):
             return self.font.static_text_shows(image, text, *STATUS_ROWS)
         return shows(self.viewer.screen(shows))
 
+    def quit_with_q(self):
+        """q typed over the main window ends the viewer with status 0."""
+        self.viewer.click((600, 600))  # the keys go to the main window
+        self.viewer.key('q')
+        self.assertEqual(wait_for_exit(self.viewer.process), 0)
+
     def test_create_load_select_pan_zoom_and_quit(self):
         v = self.viewer
         # "q" typed into a name goes to the box, not to the main window's keys.
@@ -120,9 +126,7 @@ class ViewerEndToEndTest(unittest.TestCase):
         self.assertTrue(self.status_shows('A3C3 ring file missing'))
         self.assertFalse(self.list_title_shown(v.screen()))
 
-        v.click((600, 600))  # the keys go to the main window
-        v.key('q')
-        self.assertEqual(wait_for_exit(v.process), 0)
+        self.quit_with_q()
 
     def create_rings_up_to_the_path_limit(self):
         """Runs "Create Rings" on the society on which the ring finder stops at the path limit in A1C1.
@@ -161,9 +165,7 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.click((LOAD[0], LOAD[1] + shift))
         self.assertTrue(self.status_shows('1 A1C1 ring loaded; ' + INCOMPLETE_IN_A1C1), v.printed())
         v.screen(network_shown)
-        v.click((600, 600))  # the keys go to the main window
-        v.key('q')
-        self.assertEqual(wait_for_exit(v.process), 0)
+        self.quit_with_q()
 
     def test_the_example_society_s_a2c2_lines_read_whole(self):
         """The list widens to its widest line: each line of the file's rings is drawn whole."""
@@ -197,9 +199,7 @@ class ViewerEndToEndTest(unittest.TestCase):
             return self.font.static_text_shows(im, lines[0], top, top + LINE_HEIGHT, right)
         self.assertTrue(first_line_shows(v.screen(first_line_shows)), lines[0])
 
-        v.click((600, 600))  # the keys go to the main window
-        v.key('q')
-        self.assertEqual(wait_for_exit(v.process), 0)
+        self.quit_with_q()
 
     def test_quit_button_ends_with_status_zero(self):
         self.viewer.click(QUIT)
