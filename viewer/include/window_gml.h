@@ -59,12 +59,12 @@ void control_cb(int control);
 void text(int control);
 
 // The "Load" command without the window's own calls: the file names, the view reset, the files
-// (load_files), the ring list (list_rings) and the status line. False when it ended before the
-// ring list: a society name too long, or a ring file missing.
+// (load_files), the ring list (list_rings), its title (the legend of the kind loaded, empty when
+// the list is) and the status line. False when the society name is too long: nothing changes.
 bool run_load();
 
-// The ring list after the files of a Load (load_files): filled from VR_draw and sized, with the
-// legend of the kind loaded, scrolled to the top, its first line selected. When memory runs out
+// The ring list after the files of a Load (load_files): filled from VR_draw and sized, scrolled to
+// the top, its first line selected. When memory runs out
 // for the list, the Load is abandoned (abandon_rings_for_memory): an empty list and neither
 // drawing nor rings.
 void list_rings(load_report& report);

@@ -34,8 +34,14 @@ int fill_ring_list(int kind)
         list->add_item(i, line);
     }
     list->set_h(static_cast<int>(0.5 * window_height));
-    list->set_w(static_cast<int>(ring_list_width_factor(kind) * window_width));
+    list->set_w(ring_list_width(kind, window_width, list->whole_lines_width()));
     return rings;
+}
+
+void redraw_main_window()
+{
+    glutSetWindow(id_window_glut);
+    glutPostRedisplay();
 }
 
 void show_status(const std::string& text)
@@ -61,19 +67,15 @@ void create_rings()
 void load()
 {
     glui->sync_live();
-    const bool rings_missing = !run_load();
-    if (rings_missing)
-        return;
-    glutSetWindow(id_window_glut);
-    glutPostRedisplay();
+    if (run_load())
+        redraw_main_window();
 }
 
 void select_ring()
 {
     list->update_and_draw_text();
     wedding = list->get_current_item();
-    glutSetWindow(id_window_glut);
-    glutPostRedisplay();
+    redraw_main_window();
 }
 
 }  // namespace
@@ -94,8 +96,10 @@ bool run_load()
     load_report report = load_files(path_graph, path_rings, {last_layout_ended_well, rings_from_last_run});
     if (report.rings != ring_file::missing)
         list_rings(report);
+    // Whatever the Load read, the list's title shows the state it leaves.
+    panel->set_name(size_list >= 1 ? ring_legend(axcx) : "");
     show_status(load_status(report, kind, last_ring_run));
-    return report.rings != ring_file::missing;
+    return true;
 }
 
 void list_rings(load_report& report)
@@ -119,8 +123,6 @@ void list_rings(load_report& report)
             size_list = 0;
             abandon_rings_for_memory(report, report.ring_count);
         }
-        if (VR_draw != nullptr)
-            panel->set_name(ring_legend(axcx));
     }
     list->update_and_draw_text();
     if (size_list >= 1)

@@ -4,6 +4,7 @@
 #include "text_line.h"
 #include "viewer_state.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -34,6 +35,12 @@ const char* ring_legend(int kind)
 double ring_list_width_factor(int kind)
 {
     return layout_of(kind).width_factor;
+}
+
+int ring_list_width(int kind, int window_width, int whole_lines_width)
+{
+    const int share = static_cast<int>(ring_list_width_factor(kind) * window_width);
+    return std::max(share, std::min(whole_lines_width, window_width / 2));
 }
 
 void format_ring_line(char* line, size_t size, int kind, int index, const ring_gml& R)

@@ -8,7 +8,8 @@
 using namespace glui_detail;
 
 namespace {
-constexpr int border = 2;  // between the list's frame and its lines
+constexpr int border = 2;      // between the list's frame and its lines
+constexpr int text_inset = 2;  // between a line's edges and its text
 constexpr int wheel_lines = 3;
 }  // namespace
 
@@ -50,6 +51,11 @@ void GLUI_List::set_w(int w)
 {
     requested_w_ = std::max(w, 2 * border + 10);
     changed(true);
+}
+
+int GLUI_List::whole_lines_width() const
+{
+    return model_.widest() + 2 * (border + text_inset);
 }
 
 void GLUI_List::set_h(int h)
@@ -96,7 +102,8 @@ void GLUI_List::draw(Painter& p, bool) const
         if (current)
             p.fill(x_ + border, y, tw - 2 * border, line_height, Tone::highlight);
         const std::string_view t = model_.text(line);
-        p.text(x_ + border + 2, y + text_ascent, t.data(), chars_fitting(t.data(), t.size(), tw - 2 * border - 4),
+        p.text(x_ + border + text_inset, y + text_ascent, t.data(),
+               chars_fitting(t.data(), t.size(), tw - 2 * (border + text_inset)),
                current ? Tone::highlight_text : Tone::text);
     }
     if (!scrollbar_)

@@ -1,13 +1,18 @@
 #include <GL/glui_parts.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace glui_detail {
 
 void ListModel::add(const char* text)
 {
-    if (text)
-        texts_ += text;
+    if (text) {
+        const std::size_t length = std::strlen(text);
+        texts_.append(text, length);
+        widest_ = std::max(widest_, text_width(text, length));
+    }
     ends_.push_back(texts_.size());
 }
 
@@ -15,6 +20,7 @@ void ListModel::clear()
 {
     texts_ = std::string();  // a long list gives its memory back
     ends_ = std::vector<std::size_t>();
+    widest_ = 0;
     current_ = 0;
     start_ = 0;
 }
@@ -57,18 +63,20 @@ bool ListModel::select_row(int row)
     return true;
 }
 
+// The products below are taken in 64 bits: a list may hold millions of lines.
 int ListModel::thumb_length(int track) const
 {
     if (size() <= rows_)
         return track;
-    return std::clamp(track * rows_ / size(), std::min(8, track), track);
+    const auto length = static_cast<int>(std::int64_t{track} * rows_ / size());
+    return std::clamp(length, std::min(8, track), track);
 }
 
 int ListModel::thumb_offset(int track) const
 {
     int room = track - thumb_length(track);
     int top = max_start();
-    return top > 0 ? room * start_ / top : 0;
+    return top > 0 ? static_cast<int>(std::int64_t{room} * start_ / top) : 0;
 }
 
 void ListModel::set_start_from_thumb(int offset, int track)
@@ -77,7 +85,7 @@ void ListModel::set_start_from_thumb(int offset, int track)
     if (room <= 0)
         return;
     offset = std::clamp(offset, 0, room);
-    set_start((offset * max_start() + room / 2) / room);
+    set_start(static_cast<int>((std::int64_t{offset} * max_start() + room / 2) / room));
 }
 
 }  // namespace glui_detail

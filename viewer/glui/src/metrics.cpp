@@ -1,23 +1,38 @@
 #include <GL/glui_parts.h>
 
 #include <algorithm>
+#include <array>
 
 namespace glui_detail {
 
 namespace {
-CharWidthFn width_fn = nullptr;
+
+using width_table = std::array<int, 256>;  // by character code
+
+constexpr width_table fixed_widths()
+{
+    width_table table{};
+    for (int& w : table)
+        w = fixed_char_width;
+    return table;
 }
+
+// Looked up rather than asked of the function each time: a list of millions of lines is measured.
+width_table widths = fixed_widths();
+
+}  // namespace
 
 RedisplayFn post_redisplay = nullptr;
 
 void set_char_width(CharWidthFn fn)
 {
-    width_fn = fn;
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = fn ? fn(static_cast<unsigned char>(c)) : fixed_char_width;
 }
 
 int char_width(unsigned char c)
 {
-    return width_fn ? width_fn(c) : fixed_char_width;
+    return widths[c];
 }
 
 int text_width(const char* s, std::size_t n)

@@ -103,3 +103,63 @@ TEST(ListModel, ThumbFollowsTheStartLine)
     ListModel huge = model(100000, 10);  // the thumb keeps a usable size
     EXPECT_EQ(huge.thumb_length(200), 8);
 }
+
+TEST(ListModel, ThumbSpansTheTrackOfAListOfMillionsOfLines)
+{
+    const int lines = 5000000, rows = 30, track = 500;
+    ListModel m;
+    for (int i = 0; i < lines; ++i)
+        m.add("");
+    m.set_rows(rows);
+    const int room = track - m.thumb_length(track);
+    ASSERT_EQ(room, 492);
+
+    m.set_start(m.size());  // scrolled to the end
+    EXPECT_EQ(m.start(), lines - rows);
+    EXPECT_EQ(m.thumb_offset(track), room);
+    m.set_start((lines - rows) / 2);
+    EXPECT_EQ(m.thumb_offset(track), room / 2);
+    m.set_start(0);
+    EXPECT_EQ(m.thumb_offset(track), 0);
+
+    m.set_start_from_thumb(room, track);
+    EXPECT_EQ(m.start(), lines - rows);
+    m.set_start_from_thumb(room / 2, track);
+    EXPECT_EQ(m.start(), (lines - rows) / 2);
+    m.set_start_from_thumb(0, track);
+    EXPECT_EQ(m.start(), 0);
+}
+
+namespace {
+
+int narrow_digits(unsigned char c)
+{
+    return c >= '0' && c <= '9' ? 3 : 9;
+}
+
+}  // namespace
+
+TEST(ListModel, KnowsItsWidestLineAsLinesAreAdded)
+{
+    struct Case {
+        glui_detail::CharWidthFn metrics;
+        std::vector<const char*> lines;
+        int widest;
+    } cases[] = {
+        {nullptr, {}, 0},
+        {nullptr, {"ab", "abcd", "a", nullptr}, 4 * glui_detail::fixed_char_width},
+        {nullptr, {"1111", "ab"}, 4 * glui_detail::fixed_char_width},
+        {narrow_digits, {"1111", "ab"}, 2 * 9},  // the fewer characters may be wider
+        {narrow_digits, {"12345678", "ab"}, 8 * 3},
+    };
+    for (const Case& c : cases) {
+        glui_detail::set_char_width(c.metrics);
+        ListModel m;
+        for (const char* line : c.lines)
+            m.add(line);
+        EXPECT_EQ(m.widest(), c.widest) << c.lines.size() << " lines";
+        m.clear();
+        EXPECT_EQ(m.widest(), 0);
+    }
+    glui_detail::set_char_width(nullptr);
+}

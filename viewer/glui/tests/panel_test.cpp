@@ -339,6 +339,28 @@ TEST_F(ViewerPanel, DraggingTheThumbScrolls)
     EXPECT_EQ(current_seen, 14);
 }
 
+// At the width it names, the list draws every line whole; a pixel less cuts the widest.
+TEST_F(ViewerPanel, WholeLinesWidthShowsEveryLineWhole)
+{
+    const std::vector<std::string> lines = {"1: -(5 6)-[1]", "12: -(105 106)-(108 107)-[101 103]", "3: -(7 8)-[2]"};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        list->add_item(static_cast<int>(i), lines[i].c_str());
+    list->set_h(100);
+    for (int less : {0, 1}) {
+        list->set_w(list->whole_lines_width() - less);
+        g.natural_width();
+        text_painter p;
+        g.draw(p);
+        std::vector<std::string> shown;
+        for (const text_painter::drawn& d : p.texts)
+            if (d.text.find(": -(") != std::string::npos)
+                shown.push_back(d.text);
+        ASSERT_EQ(shown.size(), lines.size()) << less;
+        EXPECT_EQ(shown[1] == lines[1], less == 0) << shown[1];
+        EXPECT_EQ(shown[0], lines[0]);
+    }
+}
+
 TEST_F(ViewerPanel, ButtonFiresOnReleaseOverIt)
 {
     int x = load->left() + 10, y = load->top() + 10;

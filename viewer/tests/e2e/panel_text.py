@@ -48,6 +48,12 @@ class PanelFont:
             i += 1 + h
         return widths
 
+    def learn(self, texts):
+        """Asks the probe at once how the texts not yet known are drawn."""
+        missing = [text for text in texts if text not in self.inks]
+        if missing:
+            self._ask(missing)
+
     def width(self, text):
         return sum(self.widths[ord(c) - 32] for c in text)
 
@@ -61,31 +67,30 @@ class PanelFont:
                 lines.append(word)
         return lines
 
-    def static_text_shows(self, image, text, top, bottom):
-        """True when a static text of the panel, its top line between rows top and bottom, shows
-        exactly `text` wrapped in the panel's column, and nothing else is black in its lines."""
+    def static_text_shows(self, image, text, top, bottom, right=WIDTH):
+        """True when a text of the panel (a static text, or a line of the ring list), its top line
+        between rows top and bottom, shows exactly `text` wrapped in the panel's column, and nothing
+        else is black in its lines left of column `right`."""
         left = panel_left(image)
         lines = self.wrap(text, column(image))
-        missing = [line for line in lines if line not in self.inks]
-        if missing:
-            self._ask(missing)
+        self.learn(lines)
         inks = [self.inks[line] for line in lines]
         fx, fy = inks[0].first()
         for y in range(top, bottom):
             for x in range(left, WIDTH):
-                if is_black(image.pixel(x, y)) and self._lines_at(image, inks, x - fx, y - fy, left):
+                if is_black(image.pixel(x, y)) and self._lines_at(image, inks, x - fx, y - fy, left, right):
                     return True
         return False
 
     @staticmethod
-    def _lines_at(image, inks, pen_x, baseline, left):
+    def _lines_at(image, inks, pen_x, baseline, left, right):
         expected = set()
         for k, ink in enumerate(inks):
             expected |= ink.pixels(pen_x, baseline + k * LINE_HEIGHT)
         if not all(0 <= x < WIDTH and 0 <= y < image.height and is_black(image.pixel(x, y)) for x, y in expected):
             return False
         top = baseline - ASCENT
-        shown = {(x, y) for y in range(top, top + LINE_HEIGHT * len(inks)) for x in range(left, WIDTH)
+        shown = {(x, y) for y in range(top, top + LINE_HEIGHT * len(inks)) for x in range(left, right)
                  if is_black(image.pixel(x, y))}
         return shown == expected
 

@@ -53,12 +53,15 @@ class Drawing:
 
 
 def read_rings(path):
-    """Rings of a ring vis file: dicts with 'marriages' [(a, b), ...] and 'walk' [numbers]."""
+    """Rings of a ring vis file: dicts with 'marriages' [(a, b), ...], 'ends' (the chain ends and
+    junctions by their labels in the file: {'s1': 1, 'u': 5, ...}) and 'walk' [numbers]."""
     with open(path) as f:
         lines = f.read().split('\n')
     rings = []
     for k in range(1, len(lines) - 2, 3):
         spouses = [int(w) for w in lines[k].split() if w != '-']
+        ends = lines[k + 1].split()
         rings.append({'marriages': list(zip(spouses[0::2], spouses[1::2])),
+                      'ends': {name: int(number) for name, number in zip(ends[0::2], ends[1::2])},
                       'walk': [int(w) for w in lines[k + 2].split()]})
     return rings

@@ -21,6 +21,7 @@ RING_KIND = (1134, 140)
 RING_KIND_ITEM_HEIGHT = 15
 LOAD = (1168, 191)
 QUIT = (1168, 348)
+LIST_X = 1100  # a column inside the ring list's lines, also once a Load has widened the panel
 LIST_LINE_HEIGHT = 15
 
 
@@ -106,7 +107,7 @@ class Viewer:
     def select_line(self, image, line):
         """Clicks line `line` (from 0) of the ring list, found below its highlighted first line."""
         top = highlighted_row(image)
-        self.click((1100, top + line * LIST_LINE_HEIGHT + LIST_LINE_HEIGHT // 2))
+        self.click((LIST_X, top + line * LIST_LINE_HEIGHT + LIST_LINE_HEIGHT // 2))
 
 
 def network_shown(image):
@@ -116,9 +117,17 @@ def network_shown(image):
 def highlighted_row(image):
     """Top row of the highlighted (current) line of the ring list."""
     for y in range(200, image.height):
-        p = image.pixel(1100, y)
+        p = image.pixel(LIST_X, y)
         if p[2] > 80 and p[0] < 60 and p[1] < 80:
             return y
     raise AssertionError('no highlighted line in the ring list')
+
+
+def highlight_end(image, top):
+    """The first column right of the highlighted line of the ring list, whose top row is `top`."""
+    x = LIST_X
+    while image.pixel(x, top) == image.pixel(LIST_X, top):
+        x += 1
+    return x
 
 

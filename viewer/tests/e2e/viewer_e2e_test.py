@@ -1,9 +1,10 @@
 """vistaloom driven as a user drives it, in a private X server: names typed into the panel,
 "Create Rings" running the real stratoplot and cyclor, "2-ring" and "Load", a click on the third
-ring of the list, a drag, M, and the quit paths; then a society on which the ring finder stops at
-the path limit, a Load without its ring file, and a Load of the rings written before the stop.
-The screen is checked against the places that the drawing GML file gives, and the status line
-against the texts as the panel's font draws them."""
+ring of the list, a drag, M, a Load without its ring file, and the quit paths; then a society on
+which the ring finder stops at the path limit, a Load without its ring file, and a Load of the
+rings written before the stop; last the example society, whose A2C2 lines are wider than the
+list's share of the window. The screen is checked against the places that the drawing GML file
+gives, and the status line and the list lines against the texts as the panel's font draws them."""
 import os
 import shutil
 import sys
@@ -14,13 +15,15 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'program'))
 sys.path.insert(0, HERE)
-from panel_text import LINE_HEIGHT, PanelFont, column  # noqa: E402
+from panel_text import LINE_HEIGHT, PanelFont, column, is_black, panel_left  # noqa: E402
 from suite_files import Drawing, read_rings  # noqa: E402
 from viewer_driver import (BACKGROUND, CREATE_RINGS, HEIGHT, LOAD, MARRIAGES_BOX, PROGRAMS, QUIT,  # noqa: E402
-                           SOCIETY_BOX, STATUS_ROWS, WIDTH, Viewer, is_dark, is_grey, is_red, near, network_shown)
+                           SOCIETY_BOX, STATUS_ROWS, WIDTH, Viewer, highlight_end, highlighted_row, is_dark,
+                           is_grey, is_red, near, network_shown)
 from xsession import XSession, wait_for_exit  # noqa: E402
 
 TEXT_PROBE = None  # set from the command line
+EXAMPLES = os.path.join(HERE, '..', '..', '..', 'examples')
 PATH_LIMIT = ('cyclor stopped: more than 10 descent paths between one junction and one individual; '
               'the ring files are incomplete')
 INCOMPLETE_IN_A1C1 = 'the ring file is incomplete: the last Create Rings stopped on the path limit in A1C1'
@@ -44,6 +47,12 @@ class ViewerEndToEndTest(unittest.TestCase):
         def shows(image):
             return self.font.static_text_shows(image, text, *STATUS_ROWS)
         return shows(self.viewer.screen(shows))
+
+    def quit_with_q(self):
+        """q typed over the main window ends the viewer with status 0."""
+        self.viewer.click((600, 600))  # the keys go to the main window
+        self.viewer.key('q')
+        self.assertEqual(wait_for_exit(self.viewer.process), 0)
 
     def test_create_load_select_pan_zoom_and_quit(self):
         v = self.viewer
@@ -82,6 +91,10 @@ class ViewerEndToEndTest(unittest.TestCase):
         self.assertTrue(others)
         self.assertTrue(any(near(image, n['x'], n['y'] + 2, is_grey, 1) for n in others))
 
+        # "3-ring", for the Load at the end, is picked here: the pick has the window redrawn, and the
+        # frames of the drag and the zoom below show that this is done before that Load.
+        v.choose_ring_kind(2)
+
         # A drag of (40, 30) pixels moves the drawing five times as far; the texts stay.
         v.drag((500, 500), (540, 530), lambda im: self.member_shows(im, drawing, last, 200, 150, 1))
         image = v.screen()
@@ -101,8 +114,19 @@ class ViewerEndToEndTest(unittest.TestCase):
         self.check_ring(image, drawing, ring, 200, 150, 1.02)
         self.check_panel(image)
 
-        v.key('q')
-        self.assertEqual(wait_for_exit(v.process), 0)
+        # A Load that finds no ring file redraws the window at once: nothing of the ring before it
+        # stays, and the list loses its title. The window is checked before the status line, whose
+        # check may open the font's window over it, and so have it redrawn.
+        self.assertTrue(self.list_title_shown(image))
+        os.remove(os.path.join(self.work, 'a3c3-vis-society.txt'))
+        v.click(LOAD)
+        image = v.screen(lambda im: not self.text_in_rows(im, 36, 76))
+        self.assertFalse(self.text_in_rows(image, 36, 76))
+        self.assertFalse(self.red_in_drawing_area(image))
+        self.assertTrue(self.status_shows('A3C3 ring file missing'))
+        self.assertFalse(self.list_title_shown(v.screen()))
+
+        self.quit_with_q()
 
     def create_rings_up_to_the_path_limit(self):
         """Runs "Create Rings" on the society on which the ring finder stops at the path limit in A1C1.
@@ -141,9 +165,41 @@ class ViewerEndToEndTest(unittest.TestCase):
         v.click((LOAD[0], LOAD[1] + shift))
         self.assertTrue(self.status_shows('1 A1C1 ring loaded; ' + INCOMPLETE_IN_A1C1), v.printed())
         v.screen(network_shown)
-        v.click((600, 600))  # the keys go to the main window
-        v.key('q')
-        self.assertEqual(wait_for_exit(v.process), 0)
+        self.quit_with_q()
+
+    def test_the_example_society_s_a2c2_lines_read_whole(self):
+        """The list widens to its widest line: each line of the file's rings is drawn whole."""
+        v = self.viewer
+        for name in ('society.txt', 'marriages.txt'):
+            shutil.copy(os.path.join(EXAMPLES, name), os.path.join(self.work, 'example-' + name))
+        v.type_into(SOCIETY_BOX, 'example-society.txt')
+        v.type_into(MARRIAGES_BOX, 'example-marriages.txt')
+        v.click(CREATE_RINGS)
+        self.assertTrue(self.status_shows('stratoplot and cyclor ended well'), v.printed())
+        v.choose_ring_kind(1)
+        v.click(LOAD)
+        rings = read_rings(os.path.join(self.work, 'a2c2-vis-example-society.txt'))
+        lines = [list_line(k + 1, ring['ends']) for k, ring in enumerate(rings)]
+        self.assertEqual(len(lines), 16)
+        # The list's share of the window, 0.1474 of it with 4 pixels of margin each side, would cut them.
+        self.assertGreater(max(self.font.width(line) for line in lines), int(0.1474 * WIDTH) - 8)
+
+        # Each line in black, whole, left of the scroll bar; the first, highlighted, once the last is
+        # selected.
+        self.font.learn(lines)
+        image = v.screen(network_shown)
+        top = highlighted_row(image)
+        right = highlight_end(image, top)
+        for k, line in enumerate(lines[1:], 1):
+            row = top + k * LINE_HEIGHT
+            self.assertTrue(self.font.static_text_shows(image, line, row, row + LINE_HEIGHT, right), line)
+        v.select_line(image, 15)
+
+        def first_line_shows(im):
+            return self.font.static_text_shows(im, lines[0], top, top + LINE_HEIGHT, right)
+        self.assertTrue(first_line_shows(v.screen(first_line_shows)), lines[0])
+
+        self.quit_with_q()
 
     def test_quit_button_ends_with_status_zero(self):
         self.viewer.click(QUIT)
@@ -204,8 +260,30 @@ class ViewerEndToEndTest(unittest.TestCase):
             self.assertLess(WIDTH - 1 - left, int(0.25 * WIDTH))
 
     @staticmethod
+    def list_title_shown(image):
+        """Black in the rows of the ring list's title, between "Load" and the list's first line,
+        left of the scroll bar."""
+        left = panel_left(image)
+        return any(is_black(image.pixel(x, y)) for y in range(LOAD[1] + 15, LOAD[1] + 40)
+                   for x in range(left, left + 150))
+
+    @staticmethod
+    def red_in_drawing_area(image):
+        """Red anywhere left of the panel."""
+        width = panel_left(image)
+        return any(is_red(p) for row in image.rows
+                   for p in zip(row[0:3 * width:3], row[1:3 * width:3], row[2:3 * width:3]))
+
+    @staticmethod
     def text_in_rows(image, top, bottom):
         return any(is_dark(image.pixel(px, py)) for py in range(top, bottom + 1) for px in range(20, 220))
+
+
+def list_line(number, ends):
+    """The ring list's line of ring `number` from its chain ends and junctions in the ring vis file."""
+    pairs = ''.join('-(%d %d)' % (ends[a], ends[b]) for a, b in (('u', 'v'), ('x', 'y'), ('w', 'z')) if a in ends)
+    junctions = ' '.join(str(ends[s]) for s in ('s1', 's2', 's3') if s in ends)
+    return '%d: %s-[%s]' % (number, pairs, junctions)
 
 
 if __name__ == '__main__':

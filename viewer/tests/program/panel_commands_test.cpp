@@ -1,6 +1,7 @@
 // The panel commands on a display-free panel: Load, the ring list, "Create Rings" and "Quit".
 #include "fixtures.h"
 #include "gl_recorder.h"
+#include "render.h"
 #include "window_gml.h"
 
 #include <GL/glui.h>
@@ -123,6 +124,27 @@ TEST_F(panel_commands_test, load_fills_the_list_names_its_legend_and_selects_the
     EXPECT_TRUE(redisplayed());
 }
 
+TEST_F(panel_commands_test, the_list_widens_to_show_its_lines_whole_up_to_half_the_window)
+{
+    const std::vector<std::string> lines = {"1: -(5 6)-(3 4)-[1 2]", "2: -(5 6)-(3 4)-[2 1]", "3: -(5 6)-(3 4)-[2 2]"};
+    // Without the GLUT glue a character is 7 pixels wide; a line's text has 4 pixels of margin each side.
+    struct width_case {
+        int window_width, list_width;
+        bool whole;
+    } cases[] = {
+        {2000, 294, true},  // 0.1474 of the window, wider than the lines
+        {600, 21 * 7 + 8, true},
+        {200, 100, false},  // half the window
+    };
+    for (const width_case& c : cases) {
+        SCOPED_TRACE(c.window_width);
+        window_width = c.window_width;
+        command(ID_LOAD);
+        EXPECT_EQ(list_lines() == lines, c.whole);
+        EXPECT_EQ(list->width(), c.list_width + GLUI_List::scrollbar_width);
+    }
+}
+
 TEST_F(panel_commands_test, a_click_on_the_third_line_selects_the_third_ring)
 {
     command(ID_LOAD);
@@ -136,7 +158,7 @@ TEST_F(panel_commands_test, a_click_on_the_third_line_selects_the_third_ring)
     EXPECT_TRUE(redisplayed());
 }
 
-TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_keeps_the_rest)
+TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_its_title)
 {
     command(ID_LOAD);
     wedding = 2;
@@ -148,8 +170,52 @@ TEST_F(panel_commands_test, a_load_without_its_ring_file_empties_the_list_and_ke
     EXPECT_EQ(size_list, 0);
     EXPECT_EQ(VR_draw, nullptr);
     EXPECT_EQ(wedding, 2);
-    EXPECT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
-    EXPECT_FALSE(redisplayed());
+    EXPECT_FALSE(shows("-(u v)-(x y)-[s1 s2]"));
+    EXPECT_TRUE(redisplayed());
+}
+
+// After a Load of rings, a Load that lists none leaves no legend and has the window redrawn
+// without the earlier ring.
+TEST_F(panel_commands_test, every_load_redraws_the_window_from_the_state_it_leaves)
+{
+    struct outcome_case {
+        const char* what;
+        bool drawing;           // whether the drawing file stays
+        const char* ring_file;  // null: no A2C2 ring file
+        const char* status;
+    } cases[] = {
+        {"ring file missing", true, nullptr, "A2C2 ring file missing"},
+        {"no rings in the ring file", true, "A2C2\n", "no A2C2 rings in the ring file"},
+        {"damaged ring file", true, "", "A2C2 ring file damaged; no rings loaded"},
+        {"drawing missing", false, two_rings, "drawing file missing"},
+    };
+    const std::string drawing = drawing_gml(example_nodes(), example_edges());
+    for (const outcome_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("qxv-gml-s", drawing);
+        dir.write("a2c2-vis-s", two_rings);
+        command(ID_LOAD);
+        ASSERT_TRUE(shows("-(u v)-(x y)-[s1 s2]"));
+        if (!c.drawing)
+            std::remove(dir.file("qxv-gml-s").c_str());
+        if (c.ring_file == nullptr)
+            std::remove(dir.file("a2c2-vis-s").c_str());
+        else
+            dir.write("a2c2-vis-s", c.ring_file);
+        gl.clear();
+        command(ID_LOAD);
+        EXPECT_EQ(status().rfind(c.status, 0), 0u) << status();
+        EXPECT_TRUE(list_lines().empty());
+        EXPECT_FALSE(shows("-(u v)-(x y)-[s1 s2]"));
+        EXPECT_FALSE(shows("-(u v)-[s1]"));
+        EXPECT_TRUE(redisplayed());
+        // The frame holds the help line alone: no network, ring, marriage or ring texts.
+        gl.clear();
+        my_display();
+        EXPECT_TRUE(gl.primitives.empty());
+        ASSERT_EQ(gl.texts.size(), 1u);
+        EXPECT_EQ(gl.texts[0].text, message);
+    }
 }
 
 TEST_F(panel_commands_test, an_empty_ring_file_is_named_by_the_kind_chosen)

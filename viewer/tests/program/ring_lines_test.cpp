@@ -69,6 +69,21 @@ TEST_F(ring_lines_test, legends_and_widths_of_the_three_kinds)
     EXPECT_DOUBLE_EQ(ring_list_width_factor(3), 0.2053);
 }
 
+TEST_F(ring_lines_test, the_list_takes_its_kind_s_share_or_its_widest_line_up_to_half_the_window)
+{
+    struct width_case {
+        int kind, window_width, whole_lines_width, width;
+    } cases[] = {
+        {2, 1280, 100, 188},                       // the lines fit the share, 0.1474 of the window
+        {2, 1280, 188, 188}, {2, 1280, 213, 213},  // the example society's A2C2 lines
+        {2, 1280, 640, 640}, {2, 1280, 900, 640},  // at most half the window
+        {1, 1280, 100, 121}, {1, 1280, 150, 150}, {3, 1000, 205, 205}, {3, 1000, 300, 300}, {3, 1001, 900, 500},
+    };
+    for (const width_case& c : cases)
+        EXPECT_EQ(ring_list_width(c.kind, c.window_width, c.whole_lines_width), c.width)
+            << "kind " << c.kind << ", window " << c.window_width << ", lines " << c.whole_lines_width;
+}
+
 TEST_F(ring_lines_test, list_lines_show_chain_ends_then_junctions)
 {
     EXPECT_EQ(line(1, 0, example_ring(1)), "1: -(5 6)-[1]");

@@ -237,6 +237,8 @@ public:
     void update_and_draw_text();
     void set_w(int w);  // text area; the scroll bar is added on its right
     void set_h(int h);
+    // The text area's width that shows every line whole (in the metrics its lines were added with).
+    int whole_lines_width() const;
 
     static constexpr int scrollbar_width = 15;
 

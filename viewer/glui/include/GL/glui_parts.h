@@ -12,7 +12,8 @@
 
 namespace glui_detail {
 
-// Width in pixels of one character; the glue installs the bitmap font's.
+// Width in pixels of one character; the glue installs the bitmap font's. The function is asked
+// once for every character code when it is installed.
 using CharWidthFn = int (*)(unsigned char c);
 void set_char_width(CharWidthFn fn);  // null restores the default
 int char_width(unsigned char c);      // default: fixed_char_width
@@ -94,6 +95,8 @@ public:
     void clear();  // also resets the current and the first shown line
     int size() const { return static_cast<int>(ends_.size()); }
     std::string_view text(int line) const;  // 0 <= line < size()
+    // Text width of the widest line in pixels, each line measured when it was added; 0 when empty.
+    int widest() const { return widest_; }
 
     int current() const { return current_; }
     int start() const { return start_; }
@@ -114,6 +117,7 @@ private:
 
     std::string texts_;              // every line's text, back to back
     std::vector<std::size_t> ends_;  // where each line's text ends in texts_
+    int widest_ = 0;
     int current_ = 0;
     int start_ = 0;
     int rows_ = 1;
