@@ -5,13 +5,15 @@ a table: the rings, the size of the vis file, the seconds of both steps and of t
 the peak memory of the process.
 
 The files of a case (society, drawing, ring files) are made once by generate_society.py and the
-real stratoplot and cyclor, and kept in build-bench/viewer-cases/ for later runs.
+real stratoplot and cyclor, or written directly by crafted_files.py, and kept in
+build-bench/viewer-cases/ for later runs.
 
 Usage: bench_viewer.py [--timeout S] [--memory GIB] [--list] LOAD_BENCH STRATOPLOT CYCLOR [CASE...]
 """
 import os
 import subprocess
 
+import crafted_files
 import measure
 
 CASES_DIR = os.path.join(os.path.dirname(measure.HERE), 'build-bench', 'viewer-cases')
@@ -28,7 +30,42 @@ SOCIETIES = {
 CASES = {'%s/%s' % (society, kind): ((society, kind), what)
          for society, (_, what) in SOCIETIES.items() for kind in KINDS
          if not society.startswith('ring-heavy') or kind == '3-ring'}
+
+
+def numbers_case(numbers):
+    def write(folder):
+        chosen = numbers(200000)
+        crafted_files.write_drawing(os.path.join(folder, 'qxv-gml-crafted'), chosen)
+        crafted_files.write_a2c2_rings(os.path.join(folder, 'a2c2-vis-crafted'), chosen, 16)
+    return write
+
+
+def walk_case(folder):
+    crafted_files.write_drawing(os.path.join(folder, 'qxv-gml-crafted'), range(1, 7))
+    crafted_files.write_walk_without_stop(os.path.join(folder, 'a1c1-vis-crafted'), 150)
+
+
+# Files written directly, not by stratoplot and cyclor: name, (writer, kind), what it shows.
+CRAFTED = {
+    'numbers-spread-200000': ((numbers_case(crafted_files.spread_numbers), '2-ring'),
+                              '200,000 numbers 1000 apart, 16 MB of A2C2 rings over them'),
+    'numbers-one-chain-200000': ((numbers_case(crafted_files.one_chain_numbers), '2-ring'),
+                                 '200,000 numbers chosen for one run of a Fibonacci hash\'s slots, 16 MB of rings'),
+    'walk-without-stop': ((walk_case, '1-ring'), 'a walk line without its stop value before 150 MB of numbers'),
+}
+CASES.update(CRAFTED)
 DEFAULT = list(CASES)
+
+
+def crafted_folder(name):
+    """The folder of a crafted case, its files written when missing."""
+    folder = os.path.join(CASES_DIR, name)
+    done = os.path.join(folder, 'made')
+    if not os.path.exists(done):
+        os.makedirs(folder, exist_ok=True)
+        CRAFTED[name][0][0](folder)
+        open(done, 'w').close()
+    return folder, 'crafted'
 
 
 def society_files(stratoplot, cyclor, society):
@@ -53,7 +90,10 @@ def society_files(stratoplot, cyclor, society):
 def load_case(programs, name, limits, folder):
     load_bench, stratoplot, cyclor = programs
     (society, kind), _ = CASES[name]
-    files, society_file = society_files(stratoplot, cyclor, society)
+    if name in CRAFTED:
+        files, society_file = crafted_folder(name)
+    else:
+        files, society_file = society_files(stratoplot, cyclor, society)
     drawing = os.path.join(files, 'qxv-gml-' + society_file)
     rings = os.path.join(files, '%s-vis-%s' % (KINDS[kind], society_file))
     run = measure.Run([load_bench, drawing, rings], folder, limits)
