@@ -44,7 +44,8 @@ bool read_ring(word_reader& words, graph_gml& G, int chains, ring_gml& ring, std
     walk.clear();
     int number;
     do {
-        if (!words.next_int(number) || (!walk.empty() && words.line_ended()))
+        // A walk stands on a line of its own.
+        if (!(walk.empty() ? words.next_int(number) : words.next_int_on_line(number)))
             return false;
         walk.push_back(position(number));
     } while (number != stop);

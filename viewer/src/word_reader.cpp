@@ -55,7 +55,6 @@ file_opening word_reader::open(const char* file_name, std::size_t longest_word, 
     file_done_ = true;
     failure_ = failure::none;
     error_ = 0;
-    newline_skipped_ = line_ended_ = false;
     const file_opening opening = open_regular_file(file_name, fd_);
     if (opening != file_opening::opened)
         return opening;
@@ -90,27 +89,33 @@ bool word_reader::refill()
     }
 }
 
-void word_reader::skip_blanks()
+template <bool note_line_ends>
+bool word_reader::pass_blanks()
 {
+    bool newline = false;
     do {
         // Local copies: the compiler cannot know that the text's bytes leave them alone.
         const char* text = text_.get();
         const std::size_t size = size_;
         std::size_t pos = pos_;
-        bool newline = false;
-        while (pos < size && is_blank(text[pos]))
-            newline |= text[pos++] == '\n';
-        newline_skipped_ |= newline;
+        for (; pos < size; ++pos) {
+            const char c = text[pos];
+            if (c == ' ')
+                continue;
+            if (!is_blank(c))
+                break;
+            if (note_line_ends)
+                newline |= c == '\n';
+        }
         pos_ = pos;
     } while (pos_ == size_ && refill());
+    return newline;
 }
 
 void word_reader::take(std::size_t length)
 {
     pos_ += length;
     failure_ = failure::none;
-    line_ended_ = newline_skipped_;
-    newline_skipped_ = false;
 }
 
 bool word_reader::fail(failure why)
@@ -121,7 +126,7 @@ bool word_reader::fail(failure why)
 
 bool word_reader::next(std::string_view& word)
 {
-    skip_blanks();
+    pass_blanks<false>();
     std::size_t length = 0;
     for (;;) {
         const char* text = text_.get() + pos_;
@@ -155,11 +160,13 @@ bool word_reader::skip(int count)
     return true;
 }
 
-bool word_reader::next_int(int& value)
+template <bool on_line>
+bool word_reader::read_int(int& value)
 {
     // The usual word, an optional minus and at most nine digits, is read in
     // one pass; any other word as next() reads it.
-    skip_blanks();
+    if (pass_blanks<on_line>())
+        return fail(failure::line_end);
     const char* text = text_.get();
     const std::size_t size = size_;
     const bool negative = pos_ < size && text[pos_] == '-';
@@ -179,6 +186,9 @@ bool word_reader::next_int(int& value)
     return whole_number(word, value) || fail(failure::malformed);
 }
 
+template bool word_reader::read_int<false>(int& value);
+template bool word_reader::read_int<true>(int& value);
+
 bool word_reader::next_real(double& value)
 {
     std::string_view word;
@@ -189,7 +199,7 @@ bool word_reader::next_real(double& value)
 
 bool word_reader::at_end()
 {
-    skip_blanks();
+    pass_blanks<false>();
     return pos_ == size_ && error_ == 0;
 }
 

@@ -20,6 +20,7 @@ public:
         too_long,    // a run of more than longest_word characters
         malformed,   // a word that is not the number asked for
         read_error,  // the system could not read the file (error() tells why)
+        line_end,    // a line end before a word that must stand on the line of the one before
     };
 
     word_reader() = default;
@@ -36,7 +37,9 @@ public:
     bool next(std::string_view& word);
     bool skip(int count);
     // A word that is a whole decimal integer within the range of int.
-    bool next_int(int& value);
+    bool next_int(int& value) { return read_int<false>(value); }
+    // The same, on the line of the word before it.
+    bool next_int_on_line(int& value) { return read_int<true>(value); }
     // A word that is a whole real number.
     bool next_real(double& value);
 
@@ -47,15 +50,18 @@ public:
     bool ran_out() const { return failure_ == failure::ran_out; }
     // The system's error number after a read_error.
     int error() const { return error_; }
-    // A line end stood between the last word read and the word before it.
-    bool line_ended() const { return line_ended_; }
     std::size_t longest_word() const { return longest_word_; }
 
 private:
     // Moves the unread bytes to the front and reads more of the file after them; false when
     // nothing more came.
     bool refill();
-    void skip_blanks();
+    // Skips the white space before the next word; with `note_line_ends`, true when it holds a
+    // line end.
+    template <bool note_line_ends>
+    bool pass_blanks();
+    template <bool on_line>
+    bool read_int(int& value);
     // Hands out the word of `length` characters at the read position.
     void take(std::size_t length);
     bool fail(failure why);
@@ -69,8 +75,6 @@ private:
     std::size_t longest_word_ = 0;
     failure failure_ = failure::none;
     int error_ = 0;
-    bool newline_skipped_ = false;  // a line end among the blanks skipped since the last word
-    bool line_ended_ = false;
 };
 
 // The leading integer of a word as the C library's atoi reads it: optional sign and leading

@@ -100,16 +100,22 @@ TEST(WordReader, AWordLongerThanTheLongestFails)
     }
 }
 
-TEST(WordReader, TellsWhereLinesEnd)
+// A number asked for on the line of the word before fails at a line end, and no word is lost.
+TEST(WordReader, NumbersOnOneLine)
 {
     const std::string name = scratch_file("1 2\n3 \r\n\n 4\t5\n");
     word_reader words;
     ASSERT_EQ(words.open(name.c_str(), 1, 2), file_opening::opened);
-    std::vector<bool> ended;
+    std::vector<int> read;
     int number;
-    while (!words.at_end() && words.next_int(number))
-        ended.push_back(words.line_ended());
-    EXPECT_EQ(ended, (std::vector<bool>{false, false, true, true, false}));
+    while (words.next_int(number)) {
+        read.push_back(number);
+        while (words.next_int_on_line(number))
+            read.push_back(number);
+        EXPECT_EQ(words.why_failed(), word_reader::failure::line_end);
+        read.push_back(0);
+    }
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 0, 3, 0, 4, 5, 0}));
 }
 
 TEST(WordReader, MissingFileOrAnythingButARegularFile)
