@@ -98,6 +98,7 @@ int main(int argc, char** argv)
         return 2;
     }
     request = {argv[1], std::atoi(argv[2]), std::atoi(argv[3])};
+    keep_large_blocks_for_frames();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowPosition(0, 0);

@@ -30,6 +30,11 @@ public:
     void draw_graph_gml(graph_gml* G, std::vector<ring_gml*>* VR, int type);
 };
 
+// The graphics library allocates and frees blocks of several megabytes at every frame: the C
+// library is told to keep such blocks in its heap, since mapping and unmapping them each time
+// makes a frame of a large drawing about a fifth slower. Called before the window is made.
+void keep_large_blocks_for_frames();
+
 // The OpenGL state that the display relies on: smoothed lines with blending, line width 1.5,
 // point size 1, and the drawing's y axis pointing down. Needs the main window current.
 void set_drawing_gl_state();

@@ -5,6 +5,8 @@
 
 #include <GL/glut.h>
 
+#include <malloc.h>
+
 #include <cstring>
 
 namespace {
@@ -89,8 +91,17 @@ void set_drawing_gl_state()
     glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
 }
 
+void keep_large_blocks_for_frames()
+{
+    // The values the C library's own rule reaches once a large block has been freed: its largest
+    // mapping threshold on a 64-bit system, and twice that for giving memory back.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 void window_gml::init_openGL()
 {
+    keep_large_blocks_for_frames();
     int argc = 0;
     char program_name[] = "vistaloom";
     char* argv[] = {program_name, nullptr};

@@ -27,7 +27,7 @@ def main():
                 v.type_into(SOCIETY_BOX, 'society.txt')
                 v.type_into(MARRIAGES_BOX, 'marriages.txt')
                 v.click(CREATE_RINGS)
-                v.choose_two_rings()
+                v.choose_ring_kind(1)
                 v.click(LOAD)
                 loaded = v.screen(network_shown)
                 v.select_line(loaded, 2)
