@@ -41,7 +41,7 @@ private:
         int position;  // its first node
     };
 
-    void build_table(const std::vector<int>& numbers, int lowest, std::size_t span);
+    void build_table(const std::vector<int>& numbers, std::size_t span);
     void build_buckets(const std::vector<int>& numbers);
 
     int lowest_ = 0;  // the smallest number; offsets count from it

@@ -79,7 +79,6 @@ private:
 
         int nodes = 0;
         int edges = 0;
-        const char* block = "node";
         for (;;) {
             if (word == "node" && edges == 0) {
                 if (!read_node())
@@ -89,15 +88,14 @@ private:
                 if (!read_edge())
                     return drawing_reading::damaged;
                 ++edges;
-                block = "edge";
             } else if (word == "]") {
                 break;
             } else {
-                return damaged("an unknown word after " + last_block(block));
+                return damaged("an unknown word after " + last_block(edges));
             }
             if (!words_.next(word))
                 return damaged(failed_read(words_.ran_out() ? "before the graph's closing bracket"
-                                                            : "after " + last_block(block)));
+                                                            : "after " + last_block(edges)));
         }
         if (!words_.at_end())
             return damaged("more after the graph's closing bracket");
@@ -107,11 +105,16 @@ private:
         return drawing_reading::read;
     }
 
-    // "node block 3": the last block read of that kind.
-    std::string last_block(const char* block) const
+    // "node block 3": a block by its kind and its place among the blocks of that kind.
+    static std::string block_place(const char* kind, std::size_t place)
     {
-        const std::size_t count = std::string_view(block) == "node" ? G_.node_id.size() : G_.edge_source.size();
-        return std::string(block) + " block " + std::to_string(count - 1);
+        return std::string(kind) + " block " + std::to_string(place);
+    }
+
+    // The last block read: an edge block once this read has read one, else a node block.
+    std::string last_block(int edges) const
+    {
+        return edges == 0 ? block_place("node", G_.node_id.size() - 1) : block_place("edge", G_.edge_source.size() - 1);
     }
 
     bool word(std::string& text)
@@ -132,6 +135,16 @@ private:
         return true;
     }
 
+    // The first two characters of the template's class word, after its opening quote.
+    bool class_code(std::string& cla)
+    {
+        std::string_view w;
+        if (!words_.next(w))
+            return false;
+        cla.assign(w.substr(1, 2));
+        return true;
+    }
+
     // The leading integer of a word cut to its first `length` characters.
     bool leading(int& value, std::size_t length)
     {
@@ -145,11 +158,10 @@ private:
     bool read_node()
     {
         node_values v;
-        std::string_view first;
-        bool whole = words_.skip(2) && words_.next_int(v.id)                                              // [ id
-                     && words_.skip(1) && words_.next(first) && (v.cla.assign(first.substr(1, 2)), true)  // template
-                     && word(v.subcla) && leading(v.nasc, std::string_view::npos) && leading(v.morte, 5)
-                     && words_.skip(1) && quoted(v.label)        // label
+        bool whole = words_.skip(2) && words_.next_int(v.id)                   // [ id
+                     && words_.skip(1) && class_code(v.cla) && word(v.subcla)  // template
+                     && leading(v.nasc, std::string_view::npos) && leading(v.morte, 5) && words_.skip(1)
+                     && quoted(v.label)                          // label
                      && words_.skip(3) && words_.next_real(v.x)  // graphics [ x
                      && words_.skip(1) && words_.next_real(v.y) && words_.skip(1) && words_.next_real(v.w)
                      && words_.skip(1) && words_.next_real(v.h) && words_.skip(1) && quoted(v.fill) && words_.skip(1)
@@ -254,8 +266,7 @@ private:
     // A block that could not be read whole.
     bool refuse_broken(const char* block, std::size_t position)
     {
-        const std::string where = std::string(block) + " block " + std::to_string(position);
-        return refuse(failed_read((words_.ran_out() ? "inside " : "in ") + where));
+        return refuse(failed_read((words_.ran_out() ? "inside " : "in ") + block_place(block, position)));
     }
 
     drawing_reading damaged(const std::string& problem)

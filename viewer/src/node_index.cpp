@@ -13,17 +13,17 @@ void node_index::build(const std::vector<std::string>& labels)
     lowest_ = *lowest;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(*highest) - *lowest) + 1;
     if (span <= 2 * numbers.size())  // a table no larger than the buckets
-        build_table(numbers, *lowest, static_cast<std::size_t>(span));
+        build_table(numbers, static_cast<std::size_t>(span));
     else
         build_buckets(numbers);
 }
 
-void node_index::build_table(const std::vector<int>& numbers, int lowest, std::size_t span)
+void node_index::build_table(const std::vector<int>& numbers, std::size_t span)
 {
     by_offset_.assign(span, -1);
     // Backwards, so that a repeated number ends with its first node.
     for (std::size_t position = numbers.size(); position-- > 0;)
-        by_offset_[static_cast<std::size_t>(static_cast<std::int64_t>(numbers[position]) - lowest)] =
+        by_offset_[static_cast<std::size_t>(static_cast<std::int64_t>(numbers[position]) - lowest_)] =
             static_cast<int>(position);
 }
 

@@ -52,10 +52,7 @@ bool read_ring(word_reader& words, graph_gml& G, int chains, ring_gml& ring, std
     return true;
 }
 
-struct rings_deleter {
-    void operator()(std::vector<ring_gml*>* rings) const { delete_rings(rings); }
-};
-using owned_rings = std::unique_ptr<std::vector<ring_gml*>, rings_deleter>;
+using owned_rings = std::unique_ptr<std::vector<ring_gml*>, decltype(&delete_rings)>;
 
 // Appends a ring with a copy of `walk` to the list, which owns both from then on.
 void keep_ring(std::vector<ring_gml*>& rings, std::unique_ptr<ring_gml> ring, const std::vector<int>& walk)
@@ -66,9 +63,9 @@ void keep_ring(std::vector<ring_gml*>& rings, std::unique_ptr<ring_gml> ring, co
     rings.back() = ring.release();
 }
 
-std::vector<ring_gml*>* read_rings_of(word_reader& words, const std::string& file_name, graph_gml* G, int chains,
-                                      ring_reading& reading)
+std::vector<ring_gml*>* read_rings_of(const std::string& file_name, graph_gml* G, int chains, ring_reading& reading)
 {
+    word_reader words;
     switch (words.open(file_name.c_str(), longest_ring_word)) {
         case file_opening::cannot_open:
             std::printf("Error: open file %s\n", file_name.c_str());
@@ -87,7 +84,7 @@ std::vector<ring_gml*>* read_rings_of(word_reader& words, const std::string& fil
     if (words.at_end())
         return nullptr;
 
-    owned_rings rings(new std::vector<ring_gml*>);
+    owned_rings rings(new std::vector<ring_gml*>, &delete_rings);
     std::vector<int> walk;  // the walk being read, copied to its ring at its exact size
     while (!words.at_end()) {
         auto ring = std::make_unique<ring_gml>();
@@ -108,8 +105,7 @@ std::vector<ring_gml*>* read_ring_file(const std::string& file_name, graph_gml* 
 {
     reading = ring_reading();
     try {
-        word_reader words;
-        return read_rings_of(words, file_name, G, chains, reading);
+        return read_rings_of(file_name, G, chains, reading);
     } catch (const std::bad_alloc&) {
         std::printf("Error reading %s: not enough memory after %d rings\n", file_name.c_str(), reading.rings);
         reading.ending = ring_reading::end::out_of_memory;

@@ -10,7 +10,7 @@
 // The white-space separated words of one regular file, handed out in order. The file is read
 // a block at a time into a buffer that never grows, so a file of any size is read in the same
 // memory; a word longer than the longest a file of its kind holds is a failed read, not a
-// reason to keep more of the file. Every read reports whether it succeeded, and failure()
+// reason to keep more of the file. Every read reports whether it succeeded, and why_failed()
 // tells why the last one did not.
 class word_reader {
 public:
@@ -50,7 +50,6 @@ public:
     bool ran_out() const { return failure_ == failure::ran_out; }
     // The system's error number after a read_error.
     int error() const { return error_; }
-    std::size_t longest_word() const { return longest_word_; }
 
 private:
     // Moves the unread bytes to the front and reads more of the file after them; false when
