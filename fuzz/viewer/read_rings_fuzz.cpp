@@ -1,12 +1,14 @@
 // One ring vis reader of ring_gml (RING_READER, a kind of RING_CHAINS
 // marriages and chains) on any text, against a loaded drawing: it returns
 // null or a non-empty list of complete rings whose members are node
-// positions of the drawing or -1; it never ends the viewer.
+// positions of the drawing or -1, each walk from u to the stop value with
+// every junction and chain end on it; it never ends the viewer.
 #include "expect.h"
 #include "graph_gml.h"
 #include "input_file.h"
 #include "ring_gml.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,10 +31,15 @@ void expect_ring(const graph_gml& G, const ring_gml& ring)
     for (int c = 0; c < 3; ++c)
         for (int field : chain_fields[c])
             FUZZ_EXPECT(c < RING_CHAINS ? member(G, field) : field == -1);
-    FUZZ_EXPECT(ring.path != nullptr && !ring.path->empty());
+    FUZZ_EXPECT(ring.path != nullptr && ring.path->size() >= 2 * RING_CHAINS);
     for (int position : *ring.path)
         FUZZ_EXPECT(member(G, position));
+    // The walk runs from u to the stop value, and every junction and chain end is on it.
+    FUZZ_EXPECT(ring.path->front() == ring.w[0]);
     FUZZ_EXPECT(ring.path->back() == ring.w[1]);
+    for (int c = 0; c < RING_CHAINS; ++c)
+        for (int field : chain_fields[c])
+            FUZZ_EXPECT(std::find(ring.path->begin(), ring.path->end(), field) != ring.path->end());
 }
 
 // The drawing the rings are read against: a seed of the drawing reader.

@@ -3,9 +3,10 @@
 #define VISTALOOM_REGULAR_FILE_H
 
 enum class file_opening {
-    opened,       // a regular file, open for reading
-    cannot_open,  // missing or unreadable
-    not_regular,  // a folder, a pipe or a device: not read
+    opened,         // a regular file, open for reading
+    cannot_open,    // missing or unreadable
+    out_of_memory,  // the system had no memory to open it
+    not_regular,    // a folder, a pipe or a device: not read
 };
 
 // Opens the named file for reading. Opening never blocks, even on a pipe that nobody writes;

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-// One ring of a ring vis file ("a1c1-vis-", "a2c2-vis-" or "a3c3-vis-" +
-// society name). Every value is a node position of the drawing the ring was
-// read against; -1 stands for an individual the drawing does not hold and
-// for an entry the ring kind does not use.
 // How the reading of a ring vis file ended.
 struct ring_reading {
     enum class end {
         whole,          // every ring of the file was read, or it could not be opened
-        damaged,        // opened but not whole: no header word, not a regular file, or a damaged ring
+        damaged,        // opened but not whole: not a regular file, a damaged header or ring
         out_of_memory,  // memory ran out: nothing is returned
     };
     end ending = end::whole;
     int rings = 0;  // whole rings read before the end
 };
 
+// One ring of a ring vis file ("a1c1-vis-", "a2c2-vis-" or "a3c3-vis-" +
+// society name). Every value is a node position of the drawing the ring was
+// read against; -1 stands for an individual the drawing does not hold and
+// for an entry the ring kind does not use.
 class ring_gml {
 public:
     // Spouses in the order of the marriages line: w[0], w[1] the closing
@@ -47,16 +47,25 @@ public:
     // caller from then on (release it with delete_rings); or null when
     //  - the file cannot be opened ("Error: open file <name>" on standard
     //    output),
-    //  - it holds nothing but its header word, or nothing at all (no message),
-    //  - it is not a regular file, or its first ring is damaged (a message
-    //    naming the file and the problem on standard output),
+    //  - it holds nothing but its header line (no message),
+    //  - it is not a regular file, its header is damaged or its first ring
+    //    is (a message naming the file and the problem on standard output),
     //  - memory runs out ("Error reading <name>: not enough memory after N
     //    rings"): every ring read is released.
-    // A damaged ring ends the reading with a message naming it; the rings
-    // before it are returned, each complete. A ring is damaged when the file
-    // ends inside it, when a word is not the number its place asks for or is
-    // longer than any number, or when its walk's line ends before the stop
-    // value (the ring finder writes each walk on one line).
+    // The file is held to the layout the ring finder writes. The header is
+    // damaged unless line 1 is a word of four characters alone, ended by a
+    // line end. A damaged ring ends the reading with a message naming it; the
+    // rings before it are returned, each complete. A ring is damaged unless it
+    // is three lines, each ended by a line end and holding nothing more:
+    //  - its marriages line, "%d - %d" for each marriage of the kind;
+    //  - its junction line, a label of one or two characters before each of
+    //    its 3, 6 or 9 numbers;
+    //  - its path line, the walk: from the first number of the marriages line
+    //    (u) to its second (the stop value), at least 2, 4 or 6 numbers, with
+    //    every number of the junction line among them.
+    // Words that are not the numbers their places ask for, or longer than any
+    // number, are damage too. A file cut right after the line end of a path
+    // line cannot be told from a whole file with fewer rings.
     //
     // Members missing from G are -1 and never make a reader fail: a ring
     // file read against an empty drawing yields all its rings with every

@@ -68,6 +68,8 @@ private:
                 return drawing_reading::not_opened;
             case file_opening::not_regular:
                 return damaged("not a regular file");
+            case file_opening::out_of_memory:
+                throw std::bad_alloc();
             default:
                 break;
         }
@@ -97,8 +99,10 @@ private:
                 return damaged(failed_read(words_.ran_out() ? "before the graph's closing bracket"
                                                             : "after " + last_block(edges)));
         }
-        if (!words_.at_end())
+        if (words_.next(word))
             return damaged("more after the graph's closing bracket");
+        if (!words_.ran_out())
+            return damaged(failed_read("after the graph's closing bracket"));
         G_.num_nodes = nodes;
         G_.num_edges = edges;
         G_.index_drawing();

@@ -4,16 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+namespace {
+
+file_opening failed_opening(int error, file_opening otherwise)
+{
+    return error == ENOMEM ? file_opening::out_of_memory : otherwise;
+}
+
+}  // namespace
+
 file_opening open_regular_file(const char* name, int& fd)
 {
     fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return file_opening::cannot_open;
+        return failed_opening(errno, file_opening::cannot_open);
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        fd = -1;
-        return file_opening::not_regular;
-    }
-    return file_opening::opened;
+    const int error = fstat(fd, &status) == 0 ? 0 : errno;
+    if (error == 0 && S_ISREG(status.st_mode))
+        return file_opening::opened;
+    close(fd);
+    fd = -1;
+    return failed_opening(error, file_opening::not_regular);
 }

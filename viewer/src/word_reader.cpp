@@ -124,9 +124,11 @@ bool word_reader::fail(failure why)
     return false;
 }
 
-bool word_reader::next(std::string_view& word)
+template <bool on_line>
+bool word_reader::read_word(std::string_view& word)
 {
-    pass_blanks<false>();
+    if (pass_blanks<on_line>())
+        return fail(failure::line_end);
     std::size_t length = 0;
     for (;;) {
         const char* text = text_.get() + pos_;
@@ -150,6 +152,9 @@ bool word_reader::next(std::string_view& word)
     take(length);
     return true;
 }
+
+template bool word_reader::read_word<false>(std::string_view& word);
+template bool word_reader::read_word<true>(std::string_view& word);
 
 bool word_reader::skip(int count)
 {
@@ -181,13 +186,48 @@ bool word_reader::read_int(int& value)
         return true;
     }
     std::string_view word;
-    if (!next(word))
+    if (!read_word<false>(word))  // the line was looked at above
         return false;
     return whole_number(word, value) || fail(failure::malformed);
 }
 
 template bool word_reader::read_int<false>(int& value);
 template bool word_reader::read_int<true>(int& value);
+
+bool word_reader::next_ints_on_line(int stop, std::vector<int>& numbers)
+{
+    for (;;) {
+        // The usual run, numbers of at most nine digits after spaces, is read in one tight loop;
+        // anything else, a block's end included, as next_int_on_line reads it.
+        const char* text = text_.get();
+        const std::size_t size = size_;
+        std::size_t pos = pos_;
+        for (;;) {
+            std::size_t start = pos;
+            while (start < size && text[start] == ' ')
+                ++start;
+            std::size_t end = start;
+            int number = 0;
+            while (end < size && end - start < 9 && is_digit(text[end]))
+                number = number * 10 + (text[end++] - '0');
+            if (end == start || end == size || !is_blank(text[end]))
+                break;
+            numbers.push_back(number);
+            pos = end;
+            if (number == stop) {
+                take(pos - pos_);
+                return true;
+            }
+        }
+        pos_ = pos;
+        int number;
+        if (!read_int<true>(number))
+            return false;
+        numbers.push_back(number);
+        if (number == stop)
+            return true;
+    }
+}
 
 bool word_reader::next_real(double& value)
 {
@@ -197,10 +237,25 @@ bool word_reader::next_real(double& value)
     return whole_number(word, value) || fail(failure::malformed);
 }
 
+bool word_reader::end_of_line()
+{
+    do {
+        for (; pos_ < size_; ++pos_) {
+            const char c = text_[pos_];
+            if (c == '\n') {
+                take(1);
+                return true;
+            }
+            if (!is_blank(c))
+                return fail(failure::line_goes_on);
+        }
+    } while (refill());
+    return fail(error_ != 0 ? failure::read_error : failure::ran_out);
+}
+
 bool word_reader::at_end()
 {
-    pass_blanks<false>();
-    return pos_ == size_ && error_ == 0;
+    return pos_ == size_ && !refill() && error_ == 0;
 }
 
 int leading_int(std::string_view word)

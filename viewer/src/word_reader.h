@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // The white-space separated words of one regular file, handed out in order. The file is read
 // a block at a time into a buffer that never grows, so a file of any size is read in the same
@@ -16,11 +17,12 @@ class word_reader {
 public:
     enum class failure {
         none,
-        ran_out,     // the file ended before the word
-        too_long,    // a run of more than longest_word characters
-        malformed,   // a word that is not the number asked for
-        read_error,  // the system could not read the file (error() tells why)
-        line_end,    // a line end before a word that must stand on the line of the one before
+        ran_out,       // the file ended before the word
+        too_long,      // a run of more than longest_word characters
+        malformed,     // a word that is not the number asked for
+        read_error,    // the system could not read the file (error() tells why)
+        line_end,      // a line end before a word that must stand on the line of the one before
+        line_goes_on,  // a word where the line should end
     };
 
     word_reader() = default;
@@ -34,16 +36,23 @@ public:
     file_opening open(const char* file_name, std::size_t longest_word, std::size_t block = std::size_t{1} << 20);
 
     // A word handed out stays valid only until the next read.
-    bool next(std::string_view& word);
+    bool next(std::string_view& word) { return read_word<false>(word); }
+    // The same, on the line of the word before it.
+    bool next_on_line(std::string_view& word) { return read_word<true>(word); }
     bool skip(int count);
     // A word that is a whole decimal integer within the range of int.
     bool next_int(int& value) { return read_int<false>(value); }
     // The same, on the line of the word before it.
     bool next_int_on_line(int& value) { return read_int<true>(value); }
+    // Numbers read as next_int_on_line reads them, appended to `numbers` up to the first that
+    // equals `stop`, which is appended too.
+    bool next_ints_on_line(int stop, std::vector<int>& numbers);
     // A word that is a whole real number.
     bool next_real(double& value);
 
-    // No word left: the file was read to its end.
+    // The rest of the line is white space: passes it and the line end.
+    bool end_of_line();
+    // No byte left, not even white space: the file was read to its end.
     bool at_end();
     failure why_failed() const { return failure_; }
     // The last read found no word.
@@ -59,6 +68,8 @@ private:
     // line end.
     template <bool note_line_ends>
     bool pass_blanks();
+    template <bool on_line>
+    bool read_word(std::string_view& word);
     template <bool on_line>
     bool read_int(int& value);
     // Hands out the word of `length` characters at the read position.

@@ -1,6 +1,7 @@
 #include "ring_gml.h"
 
 #include "drawing_text.h"
+#include "ring_gml_reader.h"
 #include "scratch_file.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,41 @@ ring_list read_rings(kind k, const std::string& name, graph_gml& G, std::string&
                                                       : R.read_A3C3(name, &G, reading);
     printed = GetCapturedStdout();
     return ring_list(rings, &delete_rings);
+}
+
+int chain_count(kind k)
+{
+    return k == kind::A1C1 ? 1 : k == kind::A2C2 ? 2 : 3;
+}
+
+// What a reading gave: its message, how it ended, and every field of every ring.
+std::string reading_outcome(kind k, const std::string& name, graph_gml& G, std::size_t block)
+{
+    ring_reading reading;
+    CaptureStdout();
+    ring_list rings(read_ring_file(name, G, chain_count(k), reading, block), &delete_rings);
+    std::string outcome = GetCapturedStdout() + std::to_string(static_cast<int>(reading.ending)) + " "
+                          + std::to_string(reading.rings) + "\n";
+    if (rings != nullptr)
+        for (const ring_gml* r : *rings) {
+            for (int field : {r->w[0], r->w[1], r->w[2], r->w[3], r->w[4], r->w[5], r->pair_u, r->pair_v, r->s_uv,
+                              r->pair_x, r->pair_y, r->s_xy, r->pair_w, r->pair_z, r->s_wz})
+                outcome += std::to_string(field) + " ";
+            outcome += "|";
+            for (int member : *r->path)
+                outcome += " " + std::to_string(member);
+            outcome += "\n";
+        }
+    return outcome;
+}
+
+// The file reads the same whichever the size of the blocks it is read in, down to one more byte
+// than the longest word: the ends of the blocks fall inside every word and line.
+void expect_same_in_any_blocks(kind k, const std::string& name, graph_gml& G)
+{
+    const std::string whole = reading_outcome(k, name, G, std::size_t{1} << 20);
+    for (std::size_t block = 12; block <= 40; ++block)
+        EXPECT_EQ(reading_outcome(k, name, G, block), whole) << "in blocks of " << block;
 }
 
 struct chains {
@@ -122,42 +158,60 @@ TEST_F(RingReader, WhiteSpaceAndNumberForms)
         chains ring;
     };
     const std::vector<Case> cases = {
-        {"every white-space character", "A1C1\t\v\f\r\n5\t-\v6\fs1\r1 u 5\n\nv 6\r\n0005 0003\t0001\v0004\f0006",
-         first},
+        {"every white-space character within a line, CR LF line ends",
+         "A1C1\t\v\f\r\n5\t-\v6\f\r\n \ts1\r1 u 5 v 6\r\n0005 0003\t0001\v0004\f0006\r\n", first},
         {"signs and leading zeros", "A1C1\n+5 - 000000006\ns1 +0001 u 0000000005 v 6\n5 3 +1 4 0000000006\n", first},
         {"numbers no node carries",
-         "A1C1\n-2147483648 - 6\ns1 -0 u 2147483647 v -7\n-2147483648 10000 6\n",
-         {{-1, 5, -1, -1, -1, -1}, -1, -1, -1, -1, -1, -1, -1, -1, -1, {-1, -1, 5}}},
+         "A1C1\n-2147483648 - 6\ns1 -0 u 2147483647 v -7\n-2147483648 0 2147483647 -7 10000 6\n",
+         {{-1, 5, -1, -1, -1, -1}, -1, -1, -1, -1, -1, -1, -1, -1, -1, {-1, -1, -1, -1, -1, 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ring_list rings = read_rings(kind::A1C1, scratch_file(c.text), family, printed);
+        const std::string name = scratch_file(c.text);
+        ring_list rings = read_rings(kind::A1C1, name, family, printed);
         EXPECT_EQ(printed, "");
         ASSERT_NE(rings, nullptr);
         ASSERT_EQ(rings->size(), 1u);
         expect_ring(*(*rings)[0], c.ring);
+        expect_same_in_any_blocks(kind::A1C1, name, family);
     }
     // other bytes belong to a word: 0005, the byte 0xA0 and 0003 make no number, nor does 2147483648
-    for (const char* text : {"A1C1\n5 - 6\ns1 1 u 5 v 6\n0005\xA0"
-                             "0003 0006\n",
-                             "A1C1\n5 - 6\ns1 2147483648 u 5 v 6\n"}) {
-        std::string name = scratch_file(text);
+    struct Malformed {
+        const char* text;
+        const char* line;
+    };
+    for (const Malformed& m : {Malformed{"A1C1\n5 - 6\ns1 1 u 5 v 6\n0005\xA0"
+                                         "0003 0006\n",
+                                         "path line"},
+                               Malformed{"A1C1\n5 - 6\ns1 2147483648 u 5 v 6\n", "junction line"}}) {
+        std::string name = scratch_file(m.text);
         EXPECT_EQ(read_rings(kind::A1C1, name, family, printed), nullptr);
-        EXPECT_EQ(printed, "Error reading " + name + ": ring 1 is cut off or malformed\n");
+        EXPECT_EQ(printed, "Error reading " + name + ": ring 1: a malformed number in its " + m.line + "\n");
     }
 }
 
 TEST_F(RingReader, NoRingGivesNull)
 {
+    // A header line alone is a file without rings; any other header is damage.
     struct Case {
         const char* text;
-        bool damaged;  // a ring file without its header word
+        const char* problem;  // "" for none
     };
-    for (const Case& c : {Case{"A1C1\n", false}, Case{"", true}, Case{"A1C1", false}, Case{"\n\n", true}}) {
+    for (const Case& c :
+         {Case{"A1C1\n", ""}, Case{" A1C1 \r\n", ""}, Case{"ABCD\n", ""}, Case{"", "the file is empty"},
+          Case{"\n\n", "line 1 holds no header word"}, Case{"\nA1C1\n", "line 1 holds no header word"},
+          Case{"A1C1", "the header line ends without its newline"},
+          Case{"A1C1 \t", "the header line ends without its newline"},
+          Case{"A", "the header word is not four characters"}, Case{"A3C\n", "the header word is not four characters"},
+          Case{"A1C1C1\n", "the header word is not four characters"},
+          Case{"A1C1 A1C1\n", "the header line holds more than its word"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string name = scratch_file(c.text);
         ring_reading reading;
-        EXPECT_EQ(read_rings(kind::A1C1, scratch_file(c.text), family, printed, &reading), nullptr) << c.text;
-        EXPECT_EQ(printed, "");
-        EXPECT_EQ(reading.ending == ring_reading::end::damaged, c.damaged) << c.text;
+        EXPECT_EQ(read_rings(kind::A1C1, name, family, printed, &reading), nullptr);
+        const bool damaged = *c.problem != '\0';
+        EXPECT_EQ(printed, damaged ? "Error reading " + name + ": " + c.problem + "\n" : "");
+        EXPECT_EQ(reading.ending == ring_reading::end::damaged, damaged);
     }
     std::string missing = testing::TempDir() + "no-such-rings.txt";
     ring_reading reading{ring_reading::end::damaged, 0};
@@ -200,7 +254,9 @@ TEST_F(RingReader, NumbersAtAndBeyondTheLookupRange)
         "A1C1\n"
         "0 - 10000\ns1 9999 u 0 v 10000\n0000 9999 -001 10000 \n"
         "-1 - 9999\ns1 10001 u -1 v 9999\n-001 -007 10001 0000 10000 9999 \n";
-    ring_list rings = read_rings(kind::A1C1, scratch_file(text), G, printed);
+    const std::string name = scratch_file(text);
+    expect_same_in_any_blocks(kind::A1C1, name, G);
+    ring_list rings = read_rings(kind::A1C1, name, G, printed);
     EXPECT_EQ(printed, "");
     ASSERT_NE(rings, nullptr);
     ASSERT_EQ(rings->size(), 2u);
@@ -208,44 +264,81 @@ TEST_F(RingReader, NumbersAtAndBeyondTheLookupRange)
     expect_ring(*(*rings)[1], {{3, 1, -1, -1, -1, -1}, 3, 1, -1, -1, -1, -1, -1, -1, -1, {3, -1, -1, 0, 2, 1}});
 }
 
-// A damaged file keeps the complete rings before the damage, with a message.
+// A damaged file keeps the complete rings before the damage, with a message that names the first
+// ring that breaks the layout of a ring vis file, and how.
 TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
 {
     const std::string first_ring = "5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n";
+    const std::string head = "5 - 6\ns1 1 u 5 v 6\n";  // of a ring whose walk comes next
     struct Case {
         const char* what;
         std::string text;
         std::size_t rings_kept;  // the damaged ring is the next one
+        std::string problem;
     };
     const std::vector<Case> cases = {
-        {"cut after a marriages line", "A1C1\n" + first_ring + "5 - 6\n", 1},
-        {"cut inside a marriage", "A1C1\n" + first_ring + "5 -", 1},
-        {"cut inside a junction line", "A1C1\n5 - 6\ns1 1 u 5 v\n", 0},
-        {"path line without its stop value at the end", "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 \n", 0},
-        {"path line without its stop value before a ring",
-         "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 \n" + first_ring, 0},
-        {"word in a path line", "A1C1\n" + first_ring + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 x 0006 \n", 2},
-        {"number beyond int", "A1C1\n99999999999 - 6\ns1 1 u 5 v 6\n0005 0006 \n", 0},
-        {"word for a spouse", "A1C1\nfive - 6\n", 0},
-        // Each walk is on a line of its own: a line end before the stop value is damage at once.
+        // cut off
+        {"cut after a marriages line", first_ring + "5 - 6\n", 1, "ring 2 is cut off in its junction line"},
+        {"cut inside a marriage", first_ring + "5 -", 1, "ring 2 is cut off in its marriages line"},
+        {"cut before a path line's newline", first_ring + head + "0005 0003 0001 0004 0006 ", 1,
+         "ring 2 ends without its newline"},
+        {"cut after a path line's last number", first_ring + head + "0005 0003 0001 0004 0006", 1,
+         "ring 2 ends without its newline"},
+        {"cut inside a walk number that reads as the stop value", head + "0005 0003 006", 0,
+         "ring 1 ends without its newline"},
+        // lines
+        {"junction line ends early", "5 - 6\ns1 1 u 5 v\n", 0, "ring 1: its junction line ends early"},
+        {"path line without its stop value at the end", head + "0005 0003 0001 0004 \n", 0,
+         "ring 1: its path line ends before its stop value 6"},
+        {"path line without its stop value before a ring", head + "0005 0003 0001 0004 \n" + first_ring, 0,
+         "ring 1: its path line ends before its stop value 6"},
         {"walk line without its stop value, then more numbers",
-         "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 0003\n0001 0004 0006 \n" + first_ring, 1},
-        {"a word longer than any int", "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 0000000000006 \n", 1},
-        {"a run of NUL bytes", "A1C1\n" + first_ring + "5 - 6\ns1 1 u 5 v 6\n0005 " + std::string(100, '\0'), 1},
+         first_ring + head + "0005 0003\n0001 0004 0006 \n" + first_ring, 1,
+         "ring 2: its path line ends before its stop value 6"},
+        {"path line goes on after its stop value", head + "0005 0003 0001 0004 0006 0002\n", 0,
+         "ring 1: its path line goes on after its stop value 6"},
+        {"marriages line holds more", "5 - 6 7\n", 0, "ring 1: its marriages line holds more than 2 numbers"},
+        {"junction line holds more", "5 - 6\ns1 1 u 5 v 6 x\n", 0,
+         "ring 1: its junction line holds more than 3 numbers"},
+        {"an empty line between rings", first_ring + "\n" + first_ring, 1, "ring 2: its marriages line is empty"},
+        {"an empty line after the last ring", first_ring + "\n", 1, "ring 2: its marriages line is empty"},
+        {"an empty line inside a ring", "5 - 6\n\ns1 1 u 5 v 6\n", 0, "ring 1: its junction line is empty"},
+        // words
+        {"word in a path line", first_ring + first_ring + head + "0005 x 0006 \n", 2,
+         "ring 3: a malformed number in its path line"},
+        {"number beyond int", "99999999999 - 6\n", 0, "ring 1: a malformed number in its marriages line"},
+        {"word for a spouse", "five - 6\n", 0, "ring 1: a malformed number in its marriages line"},
+        {"a word longer than any int", first_ring + head + "0005 0000000000006 \n", 1,
+         "ring 2: a word of more than 11 characters in its path line"},
+        {"a run of NUL bytes", first_ring + head + "0005 " + std::string(100, '\0'), 1,
+         "ring 2: a word of more than 11 characters in its path line"},
+        {"no dash between spouses", "5 + 6\n", 0, "ring 1: no \"-\" between the spouses of marriage 1"},
+        {"a label of three characters", "5 - 6\ns11 1 u 5 v 6\n", 0,
+         "ring 1: a label of more than two characters in its junction line"},
+        // the walk and the junction line
+        {"walk that does not begin with u", head + "0003 0005 0001 0004 0006\n", 0,
+         "ring 1: its path line begins with 3, not with 5"},
+        {"junction not on the walk", first_ring + "5 - 6\ns1 2 u 5 v 6\n0005 0003 0001 0004 0006\n", 1,
+         "ring 2: junction 2 is not on its walk"},
+        {"chain end not on the walk", "5 - 6\ns1 1 u 5 v 2\n0005 0003 0001 0004 0006\n", 0,
+         "ring 1: chain end 2 is not on its walk"},
+        {"first chain end not on the walk", "5 - 6\ns1 1 u 4 v 6\n0005 0003 0001 0006\n", 0,
+         "ring 1: chain end 4 is not on its walk"},
+        {"walk of one member", "5 - 5\ns1 5 u 5 v 5\n0005\n", 0, "ring 1: its walk has 1 member, fewer than 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string name = scratch_file(c.text);
+        std::string name = scratch_file("A1C1\n" + c.text);
         ring_reading reading;
         ring_list rings = read_rings(kind::A1C1, name, family, printed, &reading);
-        EXPECT_EQ(printed, "Error reading " + name + ": ring " + std::to_string(c.rings_kept + 1)
-                               + " is cut off or malformed\n");
+        EXPECT_EQ(printed, "Error reading " + name + ": " + c.problem + "\n");
         EXPECT_EQ(reading.ending, ring_reading::end::damaged);
         EXPECT_EQ(reading.rings, static_cast<int>(c.rings_kept));
-        if (c.rings_kept == 0) {
+        if (c.rings_kept == 0)
             EXPECT_EQ(rings, nullptr);
+        expect_same_in_any_blocks(kind::A1C1, name, family);
+        if (c.rings_kept == 0)
             continue;
-        }
         ASSERT_NE(rings, nullptr);
         ASSERT_EQ(rings->size(), c.rings_kept);
         for (const ring_gml* r : *rings)
@@ -253,11 +346,34 @@ TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
     }
 }
 
-TEST_F(RingReader, TruncatedThreeChainRing)
+// The rings of two and three chains are held to their kinds' lines: their numbers, the length of
+// the walk and every junction and chain end on it, found in any order.
+TEST_F(RingReader, DamagedRingsOfTwoAndThreeChains)
 {
-    std::string name = scratch_file("A3C3\n1 - 6 2 - 3 4 - 5\ns1 1 u 1 v 2 s2 3 x 3 y 4\n");
-    EXPECT_EQ(read_rings(kind::A3C3, name, family, printed), nullptr);
-    EXPECT_EQ(printed, "Error reading " + name + ": ring 1 is cut off or malformed\n");
+    struct Case {
+        kind k;
+        const char* text;
+        const char* problem;  // "" for a whole ring
+    };
+    const Case cases[] = {
+        {kind::A3C3, "A3C3\n1 - 6 2 - 3 4 - 5\ns1 1 u 1 v 2 s2 3 x 3 y 4\n", "ring 1: its junction line ends early"},
+        {kind::A3C3, "A3C3\n1 - 6 2 - 3\n", "ring 1: its marriages line ends early"},
+        {kind::A2C2, "A2C2\n1 - 4 2 - 3\ns1 1 u 1 v 2 s2 3 x 3 y 4\n1 2 4\n",
+         "ring 1: its walk has 3 members, fewer than 4"},
+        {kind::A2C2, "A2C2\n1 - 4 2 - 3\ns1 1 u 1 v 2 s2 5 x 3 y 4\n1 2 3 4\n",
+         "ring 1: junction 5 is not on its walk"},
+        {kind::A2C2, "A2C2\n1 - 4 2 - 3\ns1 3 u 1 v 4 s2 1 x 3 y 2\n1 2 3 4\n", ""},
+        {kind::A3C3, "A3C3\n1 - 6 2 - 3 4 - 5\ns1 1 u 1 v 2 s2 3 x 3 y 4 s3 5 w 5 z 6\n1 2 3 4 5 6\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string name = scratch_file(c.text);
+        ring_list rings = read_rings(c.k, name, family, printed);
+        const bool damaged = *c.problem != '\0';
+        EXPECT_EQ(printed, damaged ? "Error reading " + name + ": " + c.problem + "\n" : "");
+        EXPECT_EQ(rings == nullptr, damaged);
+        expect_same_in_any_blocks(c.k, name, family);
+    }
 }
 
 TEST_F(RingReader, PrintA1C1Ring)

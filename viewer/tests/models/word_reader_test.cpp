@@ -28,6 +28,7 @@ std::vector<step> steps(word_reader& words, bool numbers)
 {
     std::vector<step> done;
     for (;;) {
+        // Only white space left, or not even that.
         const bool end = words.at_end();
         step s{};
         if (numbers) {
@@ -40,10 +41,13 @@ std::vector<step> steps(word_reader& words, bool numbers)
             s.text = std::string(word);
         }
         s.ran_out = words.ran_out();
-        EXPECT_EQ(end, !s.read && s.ran_out);
+        if (end)
+            EXPECT_TRUE(!s.read && s.ran_out);
         done.push_back(s);
-        if (!s.read)
+        if (!s.read) {
+            EXPECT_EQ(words.at_end(), s.ran_out);
             return done;
+        }
     }
 }
 
@@ -116,6 +120,56 @@ TEST(WordReader, NumbersOnOneLine)
         read.push_back(0);
     }
     EXPECT_EQ(read, (std::vector<int>{1, 2, 0, 3, 0, 4, 5, 0}));
+}
+
+// A line ends with white space other than a line end, then the line end, wherever the blocks end;
+// a word or the end of the file fails. Nothing but the file's end is at_end().
+TEST(WordReader, LineEnds)
+{
+    const struct {
+        const char* text;
+        bool ends;
+        word_reader::failure why;
+        bool at_end_after;  // after a line end
+    } cases[] = {
+        {"7 \t\v\f\r\n", true, word_reader::failure::none, true},
+        {"7\n8\n", true, word_reader::failure::none, false},
+        {"7\n\n", true, word_reader::failure::none, false},
+        {"7 \t8\n", false, word_reader::failure::line_goes_on, false},
+        {"7 \t", false, word_reader::failure::ran_out, false},
+        {"7", false, word_reader::failure::ran_out, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = scratch_file(c.text);
+        for (std::size_t block = 2; block <= 8; ++block) {
+            SCOPED_TRACE(std::string(c.text) + " in blocks of " + std::to_string(block));
+            word_reader words;
+            ASSERT_EQ(words.open(name.c_str(), 1, block), file_opening::opened);
+            int number = 0;
+            ASSERT_TRUE(words.next_int(number));
+            EXPECT_EQ(words.end_of_line(), c.ends);
+            EXPECT_EQ(words.why_failed(), c.why);
+            if (c.ends)
+                EXPECT_EQ(words.at_end(), c.at_end_after);
+        }
+    }
+}
+
+// A word asked for on the line of the one before fails at a line end.
+TEST(WordReader, WordsOnOneLine)
+{
+    const std::string name = scratch_file("s1 \t u\nv\n");
+    word_reader words;
+    ASSERT_EQ(words.open(name.c_str(), 2, 3), file_opening::opened);
+    std::string_view word;
+    ASSERT_TRUE(words.next_on_line(word));
+    EXPECT_EQ(word, "s1");
+    ASSERT_TRUE(words.next_on_line(word));
+    EXPECT_EQ(word, "u");
+    EXPECT_FALSE(words.next_on_line(word));
+    EXPECT_EQ(words.why_failed(), word_reader::failure::line_end);
+    ASSERT_TRUE(words.next_on_line(word));
+    EXPECT_EQ(word, "v");
 }
 
 TEST(WordReader, MissingFileOrAnythingButARegularFile)

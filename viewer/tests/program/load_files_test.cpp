@@ -98,7 +98,8 @@ TEST_F(load_files_test, messages_of_a_missing_or_empty_ring_file)
     EXPECT_EQ(VR_draw, nullptr);
     // Empty: not even the header word.
     dir.write("a2c2-vis-s", "");
-    EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"), "null\n");
+    EXPECT_EQ(load("qxv-gml-s", "a2c2-vis-s"),
+              "Error reading " + dir.file("a2c2-vis-s") + ": the file is empty\nnull\n");
     expect_report(drawing_file::read, ring_file::damaged, 0);
 }
 
@@ -134,7 +135,7 @@ TEST_F(load_files_test, a_damaged_ring_file_keeps_the_rings_before_the_damage)
     write_example_drawing();
     dir.write("a1c1-vis-s", std::string(example_a1c1) + "5 - 6\ns1 1 u 5\n");
     EXPECT_EQ(load("qxv-gml-s", "a1c1-vis-s"),
-              "Error reading " + dir.file("a1c1-vis-s") + ": ring 3 is cut off or malformed\n");
+              "Error reading " + dir.file("a1c1-vis-s") + ": ring 3: its junction line ends early\n");
     expect_report(drawing_file::read, ring_file::damaged, 2);
     ASSERT_NE(VR_draw, nullptr);
     EXPECT_EQ(VR_draw->size(), 2u);
