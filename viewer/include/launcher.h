@@ -17,6 +17,11 @@ struct program_end {
 // True when the program was started and ended with status 0.
 bool ended_well(const program_end& end);
 
+// True when the program did not run: it could not be started, or its process ended with status
+// 127, the system's "could not run this program" (as when the dynamic loader cannot load the
+// program's libraries under a small memory limit).
+bool could_not_start(const program_end& end);
+
 // Starts `program` with `args` as its arguments, each one argument exactly as given, without a
 // command interpreter. A bare name is looked up in the working directory first, then along PATH.
 // Flushes standard output first and waits for the child to end. A program that cannot be started

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The exit status of a process that could not run its program.
+constexpr int could_not_run = 127;
+
 bool is_executable_file(const std::string& path)
 {
     struct stat st;
@@ -95,7 +98,7 @@ started_child start_program(const std::string& path, const std::vector<char*>& a
         const int error = errno;
         ssize_t written = write(status_pipe[1], &error, sizeof error);
         (void)written;
-        _exit(127);
+        _exit(could_not_run);
     }
     close(status_pipe[1]);
     int exec_error = 0;
@@ -139,6 +142,11 @@ program_end unless_out_of_memory(const char* program, Run run)
 bool ended_well(const program_end& end)
 {
     return end.started && WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == 0;
+}
+
+bool could_not_start(const program_end& end)
+{
+    return !end.started || (WIFEXITED(end.wait_status) && WEXITSTATUS(end.wait_status) == could_not_run);
 }
 
 program_end run_program(const std::string& program, const std::vector<std::string>& args, const output_watch& watch)

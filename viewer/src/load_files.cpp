@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -39,13 +40,13 @@ bool a1c1_rings_in_drawing()
     return true;
 }
 
-bool can_open(const char* name)
+file_opening try_opening(const char* name)
 {
     int fd;
     const file_opening opening = open_regular_file(name, fd);
     if (opening == file_opening::opened)
         close(fd);
-    return opening != file_opening::cannot_open;
+    return opening;
 }
 
 // Ends a Load with neither drawing nor rings.
@@ -64,8 +65,17 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
 {
     empty_drawing();
     discard_rings();
-    if (!from_last_run.drawing && can_open(graph_name))
-        return nothing_loaded(drawing_file::not_from_last_run);
+    if (!from_last_run.drawing) {
+        switch (try_opening(graph_name)) {
+            case file_opening::cannot_open:
+                break;
+            case file_opening::out_of_memory:
+                std::printf("Error reading %s: not enough memory\n", graph_name);
+                return nothing_loaded(drawing_file::out_of_memory);
+            default:
+                return nothing_loaded(drawing_file::not_from_last_run);
+        }
+    }
     switch (read_drawing(graph_name)) {
         case drawing_reading::damaged:
             return nothing_loaded(drawing_file::damaged);
@@ -77,7 +87,13 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     load_report report;
     if (G_draw.num_nodes == 0)
         report.drawing = drawing_file::missing;
-    axcx = which_ring(rings_name);
+    file_opening opening;
+    axcx = which_ring(rings_name, &opening);
+    if (opening == file_opening::out_of_memory) {
+        std::printf("Error reading %s: not enough memory\n", rings_name);
+        abandon_rings_for_memory(report, 0);
+        return report;
+    }
     if (axcx == 0) {
         std::printf("Error axcx == 0\n");
         report.rings = ring_file::missing;
@@ -89,7 +105,12 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
         return report;
     }
     ring_reading reading;
-    VR_draw = read_rings(axcx, rings_name, reading);
+    try {
+        VR_draw = read_rings(axcx, rings_name, reading);
+    } catch (const std::bad_alloc&) {  // for the copy of the name the readers take
+        std::printf("Error reading %s: not enough memory\n", rings_name);
+        reading.ending = ring_reading::end::out_of_memory;
+    }
     if (reading.ending == ring_reading::end::out_of_memory) {
         abandon_rings_for_memory(report, reading.rings);
         return report;

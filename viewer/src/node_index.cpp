@@ -2,20 +2,25 @@
 
 #include "word_reader.h"
 
+#include <utility>
+
 void node_index::build(const std::vector<std::string>& labels)
 {
     clear();
     if (labels.empty())
         return;
+    // Built aside and moved in whole, so that memory running out leaves this index empty.
+    node_index built;
     std::vector<int> numbers(labels.size());
     std::transform(labels.begin(), labels.end(), numbers.begin(), leading_int);
     const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
-    lowest_ = *lowest;
+    built.lowest_ = *lowest;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(*highest) - *lowest) + 1;
     if (span <= 2 * numbers.size())  // a table no larger than the buckets
-        build_table(numbers, static_cast<std::size_t>(span));
+        built.build_table(numbers, static_cast<std::size_t>(span));
     else
-        build_buckets(numbers);
+        built.build_buckets(numbers);
+    *this = std::move(built);
 }
 
 void node_index::build_table(const std::vector<int>& numbers, std::size_t span)

@@ -23,7 +23,7 @@ std::string failure(const char* name, const program_end& end)
     const std::string program = name;
     if (ended_well(end))
         return "";
-    if (!end.started)
+    if (could_not_start(end))
         return "cannot start " + program;
     if (WIFSIGNALED(end.wait_status))
         return program + " ended by signal " + std::to_string(WTERMSIG(end.wait_status));
@@ -100,8 +100,8 @@ std::string load_status(const load_report& report, int kind, const std::optional
             parts.push_back(read + " rings not in the drawing: nothing loaded");
             break;
         case ring_file::out_of_memory:
-            parts.push_back("not enough memory to load the " + read + " rings (" + std::to_string(report.rings_read)
-                            + " read): nothing loaded");
+            parts.push_back("not enough memory to load the " + (report.kind_read != 0 ? read : name) + " rings ("
+                            + std::to_string(report.rings_read) + " read): nothing loaded");
             break;
         case ring_file::damaged:
             parts.push_back(name + " ring file damaged");

@@ -50,6 +50,8 @@ TEST(status_texts, create_rings_names_each_failed_program_and_how)
         {{not_started, exited(2), ring_finder_stop::none}, "cannot start stratoplot; cyclor ended with status 2"},
         {{killed(9), exited(1), ring_finder_stop::path_limit}, "stratoplot ended by signal 9; " + path_limit_text},
         {{exited(0), killed(11), ring_finder_stop::none}, "cyclor ended by signal 11"},
+        // 127: the system could not run the program, as when its libraries cannot be loaded.
+        {{exited(127), exited(127), ring_finder_stop::none}, "cannot start stratoplot; cannot start cyclor"},
         // The message tells the stop whatever the status.
         {{exited(0), exited(0), ring_finder_stop::path_limit}, path_limit_text},
     };
