@@ -17,7 +17,8 @@ add_library(vistaloom_core STATIC
   ${VISTALOOM_DIR}/src/output_relay.cpp
   ${VISTALOOM_DIR}/src/launcher.cpp
   ${VISTALOOM_DIR}/src/load_files.cpp
-  ${VISTALOOM_DIR}/src/status_texts.cpp)
+  ${VISTALOOM_DIR}/src/status_texts.cpp
+  ${VISTALOOM_DIR}/src/frame_allocation.cpp)
 target_include_directories(vistaloom_core PUBLIC ${VISTALOOM_DIR}/include)
 target_link_libraries(vistaloom_core PUBLIC viewer_models)
 
@@ -27,6 +28,7 @@ add_library(vistaloom_callbacks OBJECT
   ${VISTALOOM_DIR}/src/render.cpp
   ${VISTALOOM_DIR}/src/navigation.cpp
   ${VISTALOOM_DIR}/src/drawing_routines.cpp
+  ${VISTALOOM_DIR}/src/load_command.cpp
   ${VISTALOOM_DIR}/src/panel_commands.cpp)
 target_link_libraries(vistaloom_callbacks PUBLIC vistaloom_core glui_core)
 # glMultiDrawArrays draws the women's discs.

@@ -5,6 +5,7 @@
 // ring and draws FRAMES frames at zoom 1, then FRAMES frames zoomed out to show the whole drawing,
 // each followed by glFinish; prints the median, fastest and slowest frame of each in ms.
 #include "drawing_routines.h"
+#include "frame_allocation.h"
 #include "load_files.h"
 #include "load_names.h"
 #include "render.h"

@@ -1,11 +1,10 @@
 #include "window_gml.h"
 
+#include "frame_allocation.h"
 #include "navigation.h"
 #include "render.h"
 
 #include <GL/glut.h>
-
-#include <malloc.h>
 
 #include <cstring>
 
@@ -89,14 +88,6 @@ void set_drawing_gl_state()
     glLineWidth(1.5f);
     glPointSize(1.0f);
     glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
-}
-
-void keep_large_blocks_for_frames()
-{
-    // The values the C library's own rule reaches once a large block has been freed: its largest
-    // mapping threshold on a 64-bit system, and twice that for giving memory back.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 void window_gml::init_openGL()

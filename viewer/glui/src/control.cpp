@@ -165,7 +165,7 @@ void GLUI_StaticText::wrap()
     if (column_w_ < 0)
         lines_.assign(1, TextLine{0, name_.size()});
     else
-        lines_ = wrap_text(name_.data(), name_.size(), column_w_);
+        wrap_text(name_.data(), name_.size(), column_w_, lines_);
 }
 
 void GLUI_StaticText::measure()

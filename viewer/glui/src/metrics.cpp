@@ -54,9 +54,9 @@ std::size_t chars_fitting(const char* s, std::size_t n, int width)
     return i;
 }
 
-std::vector<TextLine> wrap_text(const char* s, std::size_t n, int width)
+void wrap_text(const char* s, std::size_t n, int width, std::vector<TextLine>& lines)
 {
-    std::vector<TextLine> lines;
+    lines.clear();
     std::size_t start = 0;
     do {
         std::size_t end = start + std::max<std::size_t>(1, chars_fitting(s + start, n - start, width));
@@ -81,7 +81,6 @@ std::vector<TextLine> wrap_text(const char* s, std::size_t n, int width)
         while (start < n && s[start] == ' ')
             ++start;
     } while (start < n);
-    return lines;
 }
 
 void Painter::frame(int x, int y, int w, int h, Tone top_left, Tone bottom_right)

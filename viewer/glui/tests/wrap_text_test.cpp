@@ -10,8 +10,10 @@ namespace {
 
 std::vector<std::string> wrapped(const char* text, int width)
 {
+    std::vector<glui_detail::TextLine> wrapped_lines;
+    glui_detail::wrap_text(text, std::strlen(text), width, wrapped_lines);
     std::vector<std::string> lines;
-    for (const glui_detail::TextLine& line : glui_detail::wrap_text(text, std::strlen(text), width))
+    for (const glui_detail::TextLine& line : wrapped_lines)
         lines.emplace_back(text + line.start, line.length);
     return lines;
 }
@@ -42,4 +44,20 @@ TEST(WrapText, BreaksAtTheBlankWhereALineEnds)
     };
     for (const wrap_case& c : cases)
         EXPECT_EQ(wrapped(c.text, c.width), c.lines) << '"' << c.text << "\" in " << c.width;
+}
+
+// Wrapping again into the same lines takes no memory while the text needs no more lines: a status
+// line can say that memory ran out.
+TEST(WrapText, ReusesTheRoomOfTheLines)
+{
+    std::vector<glui_detail::TextLine> lines;
+    const char* three = "one two three four";
+    glui_detail::wrap_text(three, std::strlen(three), 63, lines);
+    ASSERT_EQ(lines.size(), 3u);
+    const glui_detail::TextLine* room = lines.data();
+    const std::size_t capacity = lines.capacity();
+    glui_detail::wrap_text("one", 3, 63, lines);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.data(), room);
+    EXPECT_EQ(lines.capacity(), capacity);
 }

@@ -1,7 +1,9 @@
 // The panel's commands under every limit of address space, from one that leaves no room to one
 // in which the command ends well: each ends in order at every level.
 #include "fixtures.h"
+#include "frame_allocation.h"
 #include "launcher.h"
+#include "load_command.h"
 #include "status_texts.h"
 #include "window_gml.h"
 
@@ -95,8 +97,9 @@ struct limited_run {
 };
 
 // Runs `r` in a child process whose address space may grow by `room` bytes beyond what it holds
-// once prepared, with its standard output in the file `printed`. The child must end normally;
-// what its report told, or "" when it did not.
+// once prepared, with its standard output in the file `printed` and the allocator set as the
+// viewer sets it at start-up. The child must end normally; what its report told, or "" when it
+// did not.
 std::string run_with_room(const limited_run& r, rlim_t room, const std::string& printed)
 {
     int report[2];
@@ -106,6 +109,7 @@ std::string run_with_room(const limited_run& r, rlim_t room, const std::string& 
     if (pid == 0) {
         close(report[0]);
         dup2(open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDOUT_FILENO);
+        keep_large_blocks_for_frames();
         r.prepare();
         rlimit limit = {address_space() + room, RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);

@@ -185,6 +185,9 @@ private:
 class GLUI_StaticText : public GLUI_Control {
 public:
     GLUI_StaticText(GLUI_Panel* parent, const char* name);
+    // Keeps the room of the texts it held: a text of at most 15 characters or no longer than one
+    // of them, on no more lines than one of them, takes no memory. Memory running out for
+    // another throws std::bad_alloc.
     void set_text(const char* text);
     const std::string& get_text() const { return name_; }
 

@@ -28,8 +28,9 @@ struct TextLine {
 };
 // Breaks s[0..n) into lines of at most `width` pixels. A line ends at the last blank that lets it
 // fit (blanks around the break are dropped); a word wider than a line is broken after the
-// characters that fit, at least one. An empty text is one empty line.
-std::vector<TextLine> wrap_text(const char* s, std::size_t n, int width);
+// characters that fit, at least one. An empty text is one empty line. The lines replace those of
+// `lines`, whose room is reused: a text of no more lines than it has room for takes no memory.
+void wrap_text(const char* s, std::size_t n, int width, std::vector<TextLine>& lines);
 
 constexpr int fixed_char_width = 7;
 constexpr int line_height = 15;  // one text line of the panel font
