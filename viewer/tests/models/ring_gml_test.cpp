@@ -334,8 +334,9 @@ TEST_F(RingReader, DamagedFilesKeepTheCompleteRings)
         EXPECT_EQ(printed, "Error reading " + name + ": " + c.problem + "\n");
         EXPECT_EQ(reading.ending, ring_reading::end::damaged);
         EXPECT_EQ(reading.rings, static_cast<int>(c.rings_kept));
-        if (c.rings_kept == 0)
+        if (c.rings_kept == 0) {
             EXPECT_EQ(rings, nullptr);
+        }
         expect_same_in_any_blocks(kind::A1C1, name, family);
         if (c.rings_kept == 0)
             continue;

@@ -41,8 +41,9 @@ std::vector<step> steps(word_reader& words, bool numbers)
             s.text = std::string(word);
         }
         s.ran_out = words.ran_out();
-        if (end)
+        if (end) {
             EXPECT_TRUE(!s.read && s.ran_out);
+        }
         done.push_back(s);
         if (!s.read) {
             EXPECT_EQ(words.at_end(), s.ran_out);
@@ -149,8 +150,9 @@ TEST(WordReader, LineEnds)
             ASSERT_TRUE(words.next_int(number));
             EXPECT_EQ(words.end_of_line(), c.ends);
             EXPECT_EQ(words.why_failed(), c.why);
-            if (c.ends)
+            if (c.ends) {
                 EXPECT_EQ(words.at_end(), c.at_end_after);
+            }
         }
     }
 }

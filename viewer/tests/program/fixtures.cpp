@@ -110,16 +110,34 @@ const society_files path_limit_in_a1c1 = {"path-limit-in-a1c1"};
 const society_files path_limit_in_a2c2 = {"path-limit-in-a2c2"};
 const society_files own_father = {"own-father"};
 
+namespace {
+
+void copy_society(const temp_dir& dir, const std::string& folder)
+{
+    for (const char* name : {"society.txt", "marriages.txt"})
+        dir.write(name, read_file(folder + "/" + name));
+}
+
+}  // namespace
+
 void write_society(const temp_dir& dir, const society_files& files)
 {
-    const std::string folder = std::string(RING_FINDER_RUNS) + "/" + files.folder + "/";
-    for (const char* name : {"society.txt", "marriages.txt"})
-        dir.write(name, read_file(folder + name));
+    copy_society(dir, std::string(RING_FINDER_RUNS) + "/" + files.folder);
+}
+
+void write_example_society(const temp_dir& dir)
+{
+    copy_society(dir, EXAMPLES_DIR);
 }
 
 std::string ring_finder_program()
 {
     return CYCLOR_PROGRAM;
+}
+
+std::string layout_builder_program()
+{
+    return STRATOPLOT_PROGRAM;
 }
 
 scoped_cwd::scoped_cwd(const std::string& path) : old_(std::filesystem::current_path())

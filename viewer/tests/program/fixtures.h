@@ -90,8 +90,12 @@ extern const society_files own_father;
 // Copies them into the folder.
 void write_society(const temp_dir& dir, const society_files& files);
 
-// The ring finder `cyclor` of this build.
+// The ring finder `cyclor` and the layout builder `stratoplot` of this build.
 std::string ring_finder_program();
+std::string layout_builder_program();
+
+// Copies the suite's example society, "society.txt" and "marriages.txt", into the folder.
+void write_example_society(const temp_dir& dir);
 
 // What `run` writes on standard output.
 std::string captured_stdout(const std::function<void()>& run);

@@ -2,10 +2,22 @@
 #include "load_files.h"
 
 #include "fixtures.h"
+#include "ring_kind.h"
+#include "status_texts.h"
 #include "viewer_state.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -198,4 +210,63 @@ TEST_F(load_files_test, other_missing_members_keep_the_load)
     ASSERT_NE(VR_draw, nullptr);
     EXPECT_EQ((*VR_draw)[0]->pair_x, -1);
     EXPECT_EQ(G_draw.num_nodes, 6);
+}
+
+namespace {
+
+// From now on, opening a file fails as when the system has no memory for it.
+bool opening_finds_no_memory()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOMEM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// A file that cannot be opened for lack of memory is not a missing file: the Load says memory.
+TEST_F(load_files_test, opening_without_memory_is_not_a_missing_file)
+{
+    write_example_drawing();
+    dir.write("a2c2-vis-s", "A2C2\n");
+    int report_pipe[2];
+    ASSERT_EQ(pipe(report_pipe), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(report_pipe[0]);
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);  // what the Load prints
+        if (!opening_finds_no_memory())
+            _exit(2);
+        std::string told;
+        auto load_as = [&](const std::string& graph, last_run_files from_last_run) {
+            std::string graph_name = graph;
+            report = load_files(graph_name.data(), dir.file("a2c2-vis-s").c_str(), from_last_run);
+            told += load_status(report, 2, std::nullopt) + "\n";
+        };
+        file_opening opening = file_opening::opened;
+        const int kind = which_ring(dir.file("a2c2-vis-s").c_str(), &opening);
+        told += std::to_string(kind) + (opening == file_opening::out_of_memory ? " memory\n" : " not memory\n");
+        load_as(dir.file("qxv-gml-s"), {});
+        load_as(dir.file("qxv-gml-s"), {false, true});
+        load_as("", {});  // no drawing to open: the ring file is opened
+        _exit(write(report_pipe[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 3);
+    }
+    close(report_pipe[1]);
+    const std::string told = read_file("/proc/self/fd/" + std::to_string(report_pipe[0]));
+    close(report_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no seccomp filter here";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(told,
+              "0 memory\n"
+              "not enough memory to load the drawing: nothing loaded\n"
+              "not enough memory to load the drawing: nothing loaded\n"
+              "drawing file missing; not enough memory to load the A2C2 rings (0 read): nothing loaded\n");
 }
