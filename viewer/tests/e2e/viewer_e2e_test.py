@@ -3,8 +3,9 @@
 ring of the list, a drag, M, a Load without its ring file, and the quit paths; then a society on
 which the ring finder stops at the path limit, a Load without its ring file, and a Load of the
 rings written before the stop; last the example society, whose A2C2 lines are wider than the
-list's share of the window. The screen is checked against the places that the drawing GML file
-gives, and the status line and the list lines against the texts as the panel's font draws them."""
+list's share of the window, and Loads of its A2C2 file cut before a line end and inside its header
+word. The screen is checked against the places that the drawing GML file gives, and the status
+line and the list lines against the texts as the panel's font draws them."""
 import os
 import shutil
 import sys
@@ -47,6 +48,10 @@ class ViewerEndToEndTest(unittest.TestCase):
         def shows(image):
             return self.font.static_text_shows(image, text, *STATUS_ROWS)
         return shows(self.viewer.screen(shows))
+
+    def status_shift(self, text):
+        """How far the status line's `text`, as the panel now wraps it, moves the controls under it."""
+        return (len(self.font.wrap(text, column(self.viewer.screen()))) - 1) * LINE_HEIGHT
 
     def quit_with_q(self):
         """q typed over the main window ends the viewer with status 0."""
@@ -168,7 +173,8 @@ class ViewerEndToEndTest(unittest.TestCase):
         self.quit_with_q()
 
     def test_the_example_society_s_a2c2_lines_read_whole(self):
-        """The list widens to its widest line: each line of the file's rings is drawn whole."""
+        """The list widens to its widest line: each line of the file's rings is drawn whole. Cut, the
+        file gives the whole rings before the cut."""
         v = self.viewer
         for name in ('society.txt', 'marriages.txt'):
             shutil.copy(os.path.join(EXAMPLES, name), os.path.join(self.work, 'example-' + name))
@@ -199,7 +205,42 @@ class ViewerEndToEndTest(unittest.TestCase):
             return self.font.static_text_shows(im, lines[0], top, top + LINE_HEIGHT, right)
         self.assertTrue(first_line_shows(v.screen(first_line_shows)), lines[0])
 
+        # Cut just before the line end of ring 4's path line: the three whole rings before it are
+        # listed, and the first of them is drawn.
+        path = os.path.join(self.work, 'a2c2-vis-example-society.txt')
+        with open(path) as f:
+            whole = f.read()
+        with open(path, 'w') as f:
+            f.write('\n'.join(whole.split('\n')[:1 + 3 * 4]))
+        drawing = Drawing(os.path.join(self.work, 'qxv-gml-example-society.txt'))
+
+        def first_of_three_shown(im):
+            return self.list_shows(im, lines[1:3]) and self.marriages_show(im, drawing, rings[0], 0, 0, 1)
+        v.click(LOAD)
+        image = v.screen(first_of_three_shown)
+        self.assertTrue(first_of_three_shown(image))
+        self.assertTrue(network_shown(image))
+        status = 'A2C2 ring file damaged; 3 rings loaded'
+        self.assertTrue(self.status_shows(status))
+        self.assertTrue(self.list_title_shown(v.screen(), self.status_shift(status)))
+
+        # Cut inside the header word: no ring is read, and none is drawn. The status text's lines
+        # below the first move "Load" down.
+        with open(path, 'w') as f:
+            f.write(whole[:2])
+        v.click((LOAD[0], LOAD[1] + self.status_shift(status)))
+        image = v.screen(lambda im: not self.text_in_rows(im, 36, 76))
+        self.assertFalse(self.text_in_rows(image, 36, 76))
+        self.assertFalse(self.red_in_drawing_area(image))
+        status = 'A2C2 ring file damaged; no rings loaded'
+        self.assertTrue(self.status_shows(status))
+        self.assertFalse(self.list_title_shown(v.screen(), self.status_shift(status)))
+
+        # The viewer's own messages come out as it ends.
         self.quit_with_q()
+        self.assertIn('Error reading a2c2-vis-example-society.txt: ring 4 ends without its newline\n'
+                      'Error reading a2c2-vis-example-society.txt: the header word is not four characters\n',
+                      v.printed())
 
     def test_quit_button_ends_with_status_zero(self):
         self.viewer.click(QUIT)
@@ -260,12 +301,28 @@ class ViewerEndToEndTest(unittest.TestCase):
             self.assertLess(WIDTH - 1 - left, int(0.25 * WIDTH))
 
     @staticmethod
-    def list_title_shown(image):
+    def list_title_shown(image, shift=0):
         """Black in the rows of the ring list's title, between "Load" and the list's first line,
-        left of the scroll bar."""
+        left of the scroll bar; `shift` is how far a status text of several lines moved them down."""
         left = panel_left(image)
-        return any(is_black(image.pixel(x, y)) for y in range(LOAD[1] + 15, LOAD[1] + 40)
+        return any(is_black(image.pixel(x, y)) for y in range(LOAD[1] + shift + 15, LOAD[1] + shift + 40)
                    for x in range(left, left + 150))
+
+    def list_shows(self, image, lines):
+        """The ring list's highlighted line is followed by `lines`, each whole and in black, and then
+        by no line."""
+        try:
+            top = highlighted_row(image)
+        except AssertionError:
+            return False
+        right = highlight_end(image, top)
+        for k, line in enumerate(lines, 1):
+            row = top + k * LINE_HEIGHT
+            if not self.font.static_text_shows(image, line, row, row + LINE_HEIGHT, right):
+                return False
+        row = top + (len(lines) + 1) * LINE_HEIGHT
+        return not any(is_black(image.pixel(x, y)) for y in range(row, row + LINE_HEIGHT)
+                       for x in range(panel_left(image), right))
 
     @staticmethod
     def red_in_drawing_area(image):
