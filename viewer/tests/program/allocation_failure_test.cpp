@@ -1,8 +1,8 @@
 // Memory running out at each allocation in turn: the node index and the Load end in order at every
 // one. This program replaces the global operator new with one that fails when told to.
-#include "fixtures.h"
 #include "load_command.h"
 #include "node_index.h"
+#include "panel_fixture.h"
 #include "window_gml.h"
 
 #include <GL/glui.h>
@@ -105,56 +105,14 @@ const char* const worked_example =
     "A1C1\n5 - 6\ns1 1 u 5 v 6\n0005 0003 0001 0004 0006 \n"
     "5 - 6\ns1 2 u 5 v 6\n0005 0003 0002 0004 0006 \n";
 
-// Collects the texts that the panel draws.
-class text_painter : public glui_detail::Painter {
-public:
-    void fill(int, int, int, int, glui_detail::Tone) override {}
-    void line(int, int, int, int, glui_detail::Tone) override {}
-    void text(int, int, const char* s, std::size_t n, glui_detail::Tone) override { texts.emplace_back(s, n); }
-    std::vector<std::string> texts;
-};
-
-class load_under_memory_failure : public viewer_test {
+class load_under_memory_failure : public panel_test {
 protected:
     void SetUp() override
     {
-        glui = &g;
-        status_line = g.add_statictext("");
-        panel = g.add_panel("", GLUI_PANEL_EMBOSSED);
-        list = new GLUI_List(panel, true, ID_RING_LIST, control_cb);
-        path_society = society;
-        path_graph = graph;
-        path_rings = rings;
-        window_width = 2000;
-        window_height = 800;
+        panel_test::SetUp();
         curr_string = 0;
-        std::strcpy(society, "s");
         dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges()));
         dir.write("a1c1-vis-s", worked_example);
-    }
-
-    void TearDown() override
-    {
-        glui = nullptr;
-        status_line = nullptr;
-        panel = nullptr;
-        list = nullptr;
-        path_society = path_graph = path_rings = nullptr;
-        viewer_test::TearDown();
-    }
-
-    // What the panel draws, the list's title among it.
-    std::vector<std::string> panel_texts()
-    {
-        text_painter p;
-        g.draw(p);
-        return p.texts;
-    }
-
-    bool shows(const std::string& text)
-    {
-        const std::vector<std::string> texts = panel_texts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     // Everything of the worked example loaded, or nothing at all.
@@ -168,16 +126,12 @@ protected:
         return VR_draw == nullptr && G_draw.num_nodes == 0 && G_draw.node_id.empty() && G_arrays.node_first.empty()
                && size_list == 0 && axcx == 0 && wedding == 0;
     }
-
-    GLUI g;
-    char society[NAME_SIZE] = {}, graph[NAME_SIZE] = {}, rings[NAME_SIZE] = {};
 };
 
 // A Load under every failure, each allocation of it refused in turn: it ends whole, or with nothing
 // loaded, no title, and a status line that says memory ran out; the Load after it loads whole.
 TEST_F(load_under_memory_failure, every_allocation_refused_ends_the_load_in_order)
 {
-    const scoped_cwd in_folder(dir.path());
     const std::string loaded = "2 A1C1 rings loaded";
     for (bool once : {true, false})
         for (long succeeding = 0;; ++succeeding) {

@@ -4,6 +4,7 @@
 #include "frame_allocation.h"
 #include "launcher.h"
 #include "load_command.h"
+#include "panel_fixture.h"
 #include "status_texts.h"
 #include "window_gml.h"
 
@@ -167,10 +168,7 @@ level load_with_room(const temp_dir& dir, rlim_t room)
     const limited_run load = {
         [&] {
             g = new GLUI;
-            glui = g;
-            status_line = g->add_statictext("");
-            panel = g->add_panel("", GLUI_PANEL_EMBOSSED);
-            list = new GLUI_List(panel, true, ID_RING_LIST, control_cb);
+            make_panel(*g);
             path_society = society;
             path_graph = graph;
             path_rings = rings_name;

@@ -1,6 +1,6 @@
 // The panel commands on a display-free panel: Load, the ring list, "Create Rings" and "Quit".
-#include "fixtures.h"
 #include "gl_recorder.h"
+#include "panel_fixture.h"
 #include "render.h"
 #include "window_gml.h"
 
@@ -17,70 +17,27 @@
 
 namespace {
 
-// Collects the texts that the panel draws.
-class text_painter : public glui_detail::Painter {
-public:
-    void fill(int, int, int, int, glui_detail::Tone) override {}
-    void line(int, int, int, int, glui_detail::Tone) override {}
-    void text(int, int, const char* s, std::size_t n, glui_detail::Tone) override { texts.emplace_back(s, n); }
-    std::vector<std::string> texts;
-};
-
 const char* const two_rings =
     "A2C2\n"
     "5 - 4 6 - 3\ns1 1 u 5 v 6 s2 2 x 3 y 4\n0005 0001 0006 0003 0002 0004 \n"
     "5 - 4 6 - 3\ns1 2 u 5 v 6 s2 1 x 3 y 4\n0005 0002 0006 0003 0001 0004 \n"
     "5 - 4 6 - 3\ns1 2 u 5 v 6 s2 2 x 3 y 4\n0005 0002 0006 0003 0002 0004 \n";
 
-class panel_commands_test : public viewer_test {
+class panel_commands_test : public panel_test {
 protected:
     void SetUp() override
     {
+        panel_test::SetUp();
         gl.clear();
-        glui = &g;
-        status_line = g.add_statictext("");
-        panel = g.add_panel("", GLUI_PANEL_EMBOSSED);
-        list = new GLUI_List(panel, true, ID_RING_LIST, control_cb);
-        path_society = society;
-        path_marriages = marriages;
-        path_graph = graph;
-        path_rings = rings;
-        window_width = 2000;  // the list, 0.1474 of it, shows whole lines
-        window_height = 800;
         id_window_glut = 1;
-        wedding = -1;
         curr_string = 1;
-        std::strcpy(society, "s");
         dir.write("qxv-gml-s", drawing_gml(example_nodes(), example_edges()));
         dir.write("a2c2-vis-s", two_rings);
-    }
-
-    void TearDown() override
-    {
-        glui = nullptr;
-        status_line = nullptr;
-        panel = nullptr;
-        list = nullptr;
-        path_society = path_marriages = path_graph = path_rings = nullptr;
-        viewer_test::TearDown();
     }
 
     std::string command(int id)
     {
         return captured_stdout([id] { control_cb(id); });
-    }
-
-    std::vector<std::string> panel_texts()
-    {
-        text_painter p;
-        g.draw(p);
-        return p.texts;
-    }
-
-    bool shows(const std::string& text)
-    {
-        const std::vector<std::string> texts = panel_texts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     // The lines that the ring list shows.
@@ -96,10 +53,6 @@ protected:
     std::string status() { return status_line->get_text(); }
 
     bool redisplayed() { return std::count(gl.calls.begin(), gl.calls.end(), "glutSetWindow 1") == 1; }
-
-    GLUI g;
-    char society[NAME_SIZE] = {}, marriages[NAME_SIZE] = {}, graph[NAME_SIZE] = {}, rings[NAME_SIZE] = {};
-    scoped_cwd cwd{dir.path()};
 };
 
 }  // namespace

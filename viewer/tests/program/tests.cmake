@@ -29,6 +29,7 @@ add_executable(vistaloom_callback_tests
   ${PROGRAM_TESTS_DIR}/render_test.cpp
   ${PROGRAM_TESTS_DIR}/navigation_test.cpp
   ${PROGRAM_TESTS_DIR}/drawing_routines_test.cpp
+  ${PROGRAM_TESTS_DIR}/panel_fixture.cpp
   ${PROGRAM_TESTS_DIR}/panel_commands_test.cpp
   ${PROGRAM_TESTS_DIR}/memory_limit_test.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
@@ -39,6 +40,7 @@ gtest_discover_tests(vistaloom_callback_tests TEST_PREFIX vistaloom.)
 # Memory running out at each allocation in turn, through an operator new of its own.
 add_executable(vistaloom_allocation_tests
   ${PROGRAM_TESTS_DIR}/allocation_failure_test.cpp
+  ${PROGRAM_TESTS_DIR}/panel_fixture.cpp
   ${PROGRAM_TESTS_DIR}/gl_recorder.cpp
   $<TARGET_OBJECTS:vistaloom_callbacks>)
 target_link_libraries(vistaloom_allocation_tests PRIVATE vistaloom_test_fixtures glui_core GTest::gtest_main)
