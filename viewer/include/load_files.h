@@ -17,7 +17,7 @@ enum class ring_file {
     damaged,          // VR_draw holds the whole rings before the damage, or is null
     outside_drawing,  // an A1C1 ring whose chain is missing from the drawing: nothing is kept
     before_last_run,  // it is there, but the last "Create Rings" never reached its kind: not read
-    out_of_memory,    // memory ran out while its rings were read or listed: nothing loaded
+    out_of_memory,    // memory ran out to open it, or while its rings were read or listed: nothing loaded
 };
 
 // Whether each file of a Load can come from the last "Create Rings"; both can without one.

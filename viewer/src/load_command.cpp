@@ -25,7 +25,8 @@ int fill_ring_list(int kind)
     return rings;
 }
 
-// Memory ran out after the files were read: the Load ends with nothing loaded.
+// Memory ran out where the readers and the list do not see it (the list's title, the status text):
+// the Load ends with nothing loaded.
 void abandon_load_for_memory(load_report& report)
 {
     list->delete_all();
