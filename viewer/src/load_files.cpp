@@ -49,6 +49,11 @@ file_opening try_opening(const char* name)
     return opening;
 }
 
+void say_no_memory_for(const char* name)
+{
+    std::printf("Error reading %s: not enough memory\n", name);
+}
+
 // Ends a Load with neither drawing nor rings.
 load_report nothing_loaded(drawing_file drawing)
 {
@@ -70,7 +75,7 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
             case file_opening::cannot_open:
                 break;
             case file_opening::out_of_memory:
-                std::printf("Error reading %s: not enough memory\n", graph_name);
+                say_no_memory_for(graph_name);
                 return nothing_loaded(drawing_file::out_of_memory);
             default:
                 return nothing_loaded(drawing_file::not_from_last_run);
@@ -90,7 +95,7 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     file_opening opening;
     axcx = which_ring(rings_name, &opening);
     if (opening == file_opening::out_of_memory) {
-        std::printf("Error reading %s: not enough memory\n", rings_name);
+        say_no_memory_for(rings_name);
         abandon_rings_for_memory(report, 0);
         return report;
     }
@@ -108,7 +113,7 @@ load_report load_files(char* graph_name, const char* rings_name, last_run_files 
     try {
         VR_draw = read_rings(axcx, rings_name, reading);
     } catch (const std::bad_alloc&) {  // for the copy of the name the readers take
-        std::printf("Error reading %s: not enough memory\n", rings_name);
+        say_no_memory_for(rings_name);
         reading.ending = ring_reading::end::out_of_memory;
     }
     if (reading.ending == ring_reading::end::out_of_memory) {

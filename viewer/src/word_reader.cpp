@@ -21,6 +21,16 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The digits of text[from, size), at most nine, into `number`; where they stop.
+std::size_t scan_digits(const char* text, std::size_t from, std::size_t size, int& number)
+{
+    number = 0;
+    std::size_t pos = from;
+    while (pos < size && pos - from < 9 && is_digit(text[pos]))
+        number = number * 10 + (text[pos++] - '0');
+    return pos;
+}
+
 // std::from_chars takes no '+' sign; formatted input does.
 std::string_view without_plus(std::string_view word)
 {
@@ -176,10 +186,8 @@ bool word_reader::read_int(int& value)
     const std::size_t size = size_;
     const bool negative = pos_ < size && text[pos_] == '-';
     const std::size_t digits = pos_ + (negative ? 1 : 0);
-    std::size_t pos = digits;
-    int number = 0;
-    while (pos < size && pos - digits < 9 && is_digit(text[pos]))
-        number = number * 10 + (text[pos++] - '0');
+    int number;
+    const std::size_t pos = scan_digits(text, digits, size, number);
     if (pos > digits && (pos < size ? is_blank(text[pos]) : file_done_ && error_ == 0)) {
         take(pos - pos_);
         value = negative ? -number : number;
@@ -206,10 +214,8 @@ bool word_reader::next_ints_on_line(int stop, std::vector<int>& numbers)
             std::size_t start = pos;
             while (start < size && text[start] == ' ')
                 ++start;
-            std::size_t end = start;
-            int number = 0;
-            while (end < size && end - start < 9 && is_digit(text[end]))
-                number = number * 10 + (text[end++] - '0');
+            int number;
+            const std::size_t end = scan_digits(text, start, size, number);
             if (end == start || end == size || !is_blank(text[end]))
                 break;
             numbers.push_back(number);

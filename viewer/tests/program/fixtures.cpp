@@ -178,6 +178,14 @@ std::string read_file(const std::string& path)
     return s.str();
 }
 
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
 void viewer_test::TearDown()
 {
     discard_rings();

@@ -103,6 +103,9 @@ std::string captured_stdout(const std::function<void()>& run);
 // The whole content of a file; "" when it cannot be read.
 std::string read_file(const std::string& path);
 
+// The lines of a text, each without its line end; a last line without one is left out.
+std::vector<std::string> lines_of(const std::string& text);
+
 // Base of the tests that use the viewer's shared state: leaves it empty after each test.
 class viewer_test : public ::testing::Test {
 protected:

@@ -133,15 +133,6 @@ std::string run_with_room(const limited_run& r, rlim_t room, const std::string& 
     return told;
 }
 
-// The lines of a text.
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 // The shared state holds every ring of the file over the drawing, or nothing at all.
 bool whole_or_nothing()
 {

@@ -17,16 +17,6 @@
 
 namespace {
 
-// The lines of a text that ends with a line end, without it.
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> words_of(const std::string& line)
 {
     std::vector<std::string> words;
